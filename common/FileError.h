@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace common {
+
+// A file the program needs that cannot be read or written (missing, a folder in its
+// place, a path through a regular file). Names the file and the fault.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::string& path, const std::string& fault)
+        : std::runtime_error("'" + path + "': " + fault), path_(path), fault_(fault) {}
+    const std::string& path() const { return path_; }
+    const std::string& fault() const { return fault_; }
+
+private:
+    std::string path_;
+    std::string fault_;
+};
+
+}  // namespace common

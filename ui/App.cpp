@@ -1,0 +1,29 @@
+#include "ui/App.h"
+
+#include <algorithm>
+
+namespace ui {
+
+App::App(Host& host, std::string folder) : host_(host), folder_(std::move(folder)), scheduler_(host) {}
+
+App::~App() {
+    // Windows go before the scheduler their timers are registered with.
+    loaded_.clear();
+    order_.clear();
+    forms_.clear();
+}
+
+void App::formLoaded(Form& f) { loaded_.push_back(&f); }
+
+void App::formUnloaded(Form& f) { loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &f), loaded_.end()); }
+
+void App::randomize() { random_.reseed(host_.clockSeed()); }
+
+float App::rnd() { return random_.next(); }
+
+void App::end() {
+    ended_ = true;
+    host_.endProgram();
+}
+
+}  // namespace ui

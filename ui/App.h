@@ -1,0 +1,84 @@
+#pragma once
+// The application object: the Host, the timer scheduler, the random numbers and the
+// single instance of every window, created on first use.
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "common/Random.h"
+#include "ui/Form.h"
+#include "ui/Host.h"
+#include "ui/Scheduler.h"
+
+namespace ui {
+
+class App {
+public:
+    // `folder` is the program's folder as the platform reports it.
+    App(Host& host, std::string folder);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Host& host() const { return host_; }
+    Scheduler& scheduler() { return scheduler_; }
+    const std::string& folder() const { return folder_; }
+
+    // The single instance of window class F, created (not loaded) on first use.
+    template <class F>
+    F& form() {
+        auto it = forms_.find(std::type_index(typeid(F)));
+        if (it == forms_.end()) {
+            auto f = std::make_unique<F>(*this);
+            F& ref = *f;
+            order_.push_back(f.get());
+            forms_.emplace(std::type_index(typeid(F)), std::move(f));
+            return ref;
+        }
+        return static_cast<F&>(*it->second);
+    }
+    // The instance if it was ever created, else null; never creates one.
+    template <class F>
+    F* existing() const {
+        auto it = forms_.find(std::type_index(typeid(F)));
+        return it == forms_.end() ? nullptr : static_cast<F*>(it->second.get());
+    }
+
+    // Loaded windows, in the order they were loaded.
+    const std::vector<Form*>& loadedForms() const { return loaded_; }
+    std::uint64_t nextFrontStamp() { return ++frontCounter_; }
+
+    // Random numbers: Randomize reseeds from the Host's clock; Rnd draws in [0, 1).
+    void randomize();
+    float rnd();
+    common::Random& random() { return random_; }
+
+    // Ends the program at once, without unload handlers.
+    void end();
+    bool ended() const { return ended_; }
+
+    // Any change to any window, for the view to sync.
+    std::uint64_t revision() const { return revision_; }
+    void touch() { ++revision_; }
+
+private:
+    friend class Form;
+    void formLoaded(Form& f);
+    void formUnloaded(Form& f);
+
+    Host& host_;
+    std::string folder_;
+    Scheduler scheduler_;
+    common::Random random_;
+    std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<Form*> order_;
+    std::vector<Form*> loaded_;
+    std::uint64_t frontCounter_ = 0;
+    std::uint64_t revision_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace ui

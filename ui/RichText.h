@@ -1,0 +1,42 @@
+#pragma once
+// A formatted document read from rich text (RTF), with no toolkit in it: the view turns
+// it into its own text document, the model takes the plain text for selections.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Types.h"
+
+namespace ui {
+
+struct RichRun {
+    std::string text;  // UTF-8
+    std::string fontName;
+    float sizePt = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Colour colour = 0;  // RGB, black unless the document says otherwise
+};
+
+struct RichParagraph {
+    std::vector<RichRun> runs;
+    Alignment alignment = Alignment::Left;
+    float leftIndentTw = 0;
+    float firstIndentTw = 0;
+    float spaceBeforeTw = 0;
+    float spaceAfterTw = 0;
+};
+
+struct RichDocument {
+    std::vector<RichParagraph> paragraphs;
+    // The document's text, paragraphs separated by CR LF, as a rich text box reports it.
+    std::string plainText() const;
+};
+
+// Reads RTF. Malformed input (unbalanced groups, truncated escapes, bad numbers, plain
+// text) never fails: whatever can be read is kept.
+RichDocument parseRtf(std::string_view rtf);
+
+}  // namespace ui
