@@ -1,6 +1,7 @@
 #include "ui/App.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace ui {
 
@@ -16,6 +17,18 @@ App::~App() {
 void App::formLoaded(Form& f) { loaded_.push_back(&f); }
 
 void App::formUnloaded(Form& f) { loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &f), loaded_.end()); }
+
+Picture App::designPicture(const std::string& relative) const {
+    std::string path = folder_;
+    if (path.empty() || path.back() != '/') path += '/';
+    path += relative;
+    try {
+        return loadPicture(path);
+    } catch (const FileError& e) {
+        std::cerr << "korvane: design picture " << e.what() << "\n";
+        return {};
+    }
+}
 
 void App::randomize() { random_.reseed(host_.clockSeed()); }
 

@@ -26,6 +26,10 @@ public:
     Host& host() const { return host_; }
     Scheduler& scheduler() { return scheduler_; }
     const std::string& folder() const { return folder_; }
+    // A picture of a window's design, from the program's folder ("pictures/map.png").
+    // A design picture that cannot be read leaves the control without one: the window
+    // still works, and the fault is reported once on the error stream.
+    Picture designPicture(const std::string& relative) const;
 
     // The single instance of window class F, created (not loaded) on first use.
     template <class F>
