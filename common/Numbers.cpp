@@ -48,27 +48,27 @@ int digitValue(char c) {
 }
 
 // A whole number after "&H" or "&O". Up to 16 bits it is a 16-bit signed value, up to
-// 32 bits a 32-bit signed one, as such literals are in the classic dialects.
+// 32 bits a 32-bit signed one, as such literals are in the classic dialects; beyond
+// that, the plain value.
 double radixNumber(Scanner& in, int radix) {
-    std::uint64_t value = 0;
-    bool huge = false;
+    double value = 0.0;  // exact up to 2^53, far past the 32 bits that matter
     for (int d = digitValue(in.peek()); d < radix; d = digitValue(in.peek())) {
         in.take();
-        if (value > (std::uint64_t{1} << 40)) huge = true;  // far beyond 32 bits: stop growing
-        else value = value * radix + d;
+        value = value * radix + d;
     }
-    if (huge || value > 0xFFFFFFFFu) return static_cast<double>(value);
-    if (value > 0xFFFFu) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    if (value > 4294967295.0) return value;
+    const auto bits = static_cast<std::uint32_t>(value);
+    if (bits > 0xFFFFu) return static_cast<std::int32_t>(bits);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
 }
 
 // Parses a decimal number already reduced to "digits[.digits][e[-]digits]" text,
 // independent of the C locale's decimal point.
 double decimalNumber(const std::string& number, bool negativeExponent) {
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range)
+    const std::from_chars_result r =
+        std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc::result_out_of_range)
         value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
     return value;
 }
@@ -133,6 +133,7 @@ std::string nonFinite(double v) {
 // Fixed notation with at least `decimals` places after the point (none when 0); the
 // digits beyond them, if any, are shown as they are.
 std::string fixedText(const Decimal& d, bool negative, int decimals) {
+    if (d.digits.empty()) return decimals > 0 ? "0." + std::string(decimals, '0') : "0";
     std::string whole, fraction;
     for (int i = 0; i < d.point; ++i)
         whole += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
@@ -141,8 +142,7 @@ std::string fixedText(const Decimal& d, bool negative, int decimals) {
     if (d.point < static_cast<int>(d.digits.size()))
         fraction += d.digits.substr(std::max(d.point, 0));
     while (static_cast<int>(fraction.size()) < decimals) fraction += '0';
-    const bool zero = d.digits.empty();
-    return (negative && !zero ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+    return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string numberText(double v, int significant) {
@@ -164,10 +164,12 @@ double val(std::string_view text) {
     Scanner in(text);
     if (in.peek() == '&') {
         in.take();
-        const char radix = in.peek();
-        if (radix == 'H' || radix == 'h') return in.take(), radixNumber(in, 16);
-        if (radix == 'O' || radix == 'o') return in.take(), radixNumber(in, 8);
-        return 0.0;
+        const char letter = in.peek();
+        const int radix = (letter == 'H' || letter == 'h') ? 16
+                          : (letter == 'O' || letter == 'o') ? 8 : 0;
+        if (radix == 0) return 0.0;
+        in.take();
+        return radixNumber(in, radix);
     }
     bool negative = false;
     if (in.peek() == '+' || in.peek() == '-') {

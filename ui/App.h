@@ -51,6 +51,15 @@ public:
         return it == forms_.end() ? nullptr : static_cast<F*>(it->second.get());
     }
 
+    // Program-wide state of type T (a game's module variables), one per application,
+    // created zeroed on first use.
+    template <class T>
+    T& global() {
+        auto& slot = globals_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        return *static_cast<T*>(slot.get());
+    }
+
     // Loaded windows, in the order they were loaded.
     const std::vector<Form*>& loadedForms() const { return loaded_; }
     std::uint64_t nextFrontStamp() { return ++frontCounter_; }
@@ -79,6 +88,7 @@ private:
     common::Random random_;
     std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<Form*> order_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
     std::vector<Form*> loaded_;
     std::uint64_t frontCounter_ = 0;
     std::uint64_t revision_ = 0;

@@ -1,0 +1,113 @@
+// The main window's start-up, shutdown and settings record.
+
+#include "game/Korvane.h"
+
+#include "common/AppPath.h"
+#include "common/FileError.h"
+#include "common/Numbers.h"
+#include "common/RecordFile.h"
+#include "common/Single.h"
+#include "ui/App.h"
+
+namespace game {
+
+namespace {
+constexpr int FlightTimeRecordNo = 5;
+constexpr int RecordLength = 10;
+
+// The bar's value as the record holds it: digits, left-justified, blank-padded.
+std::string recordText(int value) {
+    std::string text = common::str(value);
+    text.resize(RecordLength, ' ');
+    return text;
+}
+}  // namespace
+
+Korvane::Korvane(ui::App& app) : KorvaneControls(app) {}
+
+void CentreOnScreen(ui::Form& form) {
+    ui::Host& host = form.app().host();
+    form.setLeft(common::sng((double(host.screenWidthTw()) - form.width()) / 2));
+    form.setTop(common::sng((double(host.screenHeightTw()) - form.height()) / 2));
+}
+
+void Korvane::wire() {
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+    cmdSearch->onClick = [this] { cmdSearch_Click(); };
+    tmrBounce->onTimer = [this] { tmrBounce_Timer(); };
+    tmrBounce2->onTimer = [this] { tmrBounce2_Timer(); };
+    cmdMagnify->onClick = [this] { cmdMagnify_Click(); };
+    HScroll1->onChange = [this] { HScroll1_Change(); };
+}
+
+void Korvane::Form_Load() {
+    Module1& g = m();
+    // 1. Centred, then 200 twips higher.
+    CentreOnScreen(*this);
+    setTop(common::sng(double(top()) - 200));
+    // 2.-3.
+    Picture2->setVisible(true);
+    SetAppPath();
+    // 4. The flight-time setting starts at 15 in every run.
+    HScroll1->setValue(15);
+    WriteFlightTimeRecord();
+    // 5.
+    ShotFired = 0;
+    // 6.-7. Grid lines of the profile thumbnail and the round markers.
+    for (g.LoopCounter = 1; g.LoopCounter <= 4; ++g.LoopCounter) {
+        Line1.load(g.LoopCounter).setVisible(true);
+        Shape6.load(g.LoopCounter).setVisible(true);
+    }
+    for (g.LoopCounter = 1; g.LoopCounter <= 6; ++g.LoopCounter) Line7.load(g.LoopCounter).setVisible(true);
+    // 8. Place them.
+    static constexpr float gridY[] = {150, 240, 330, 420};
+    static constexpr float gridX[] = {170, 260, 350, 440, 530, 620};
+    static constexpr float markerTop[] = {600, 465, 330, 195};
+    for (int i = 1; i <= 4; ++i) {
+        Line1[i].setY1(gridY[i - 1]);
+        Line1[i].setY2(gridY[i - 1]);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        Line7[i].setX1(gridX[i - 1]);
+        Line7[i].setX2(gridX[i - 1]);
+    }
+    for (int i = 1; i <= 4; ++i) Shape6[i].setTop(markerTop[i - 1]);
+    // 9. Random widths of the explosion debris.
+    app().randomize();
+    for (ui::Ref* debris : {&shpExplode1, &shpExplode2, &shpExplode3, &shpExplode4, &shpExplode5}) {
+        const float r = app().rnd();
+        (*debris)->setWidth(float(common::floorInt(double(r) * 50 + 30)));
+    }
+}
+
+void Korvane::SetAppPath() { shared().AppPath = common::withTrailingSeparator(app().folder()); }
+
+std::string Korvane::SettingsPath() { return common::appFile(shared().AppPath, "extra.txt"); }
+
+// Writes the flight-time bar's value as record 5 of the settings file. A settings file
+// that cannot be written does not stop the game: the player is told which file and
+// why, and the game goes on with the bar as it stands.
+void Korvane::WriteFlightTimeRecord() {
+    RecordBuffer = recordText(HScroll1->value());
+    try {
+        common::writeRecord(SettingsPath(), FlightTimeRecordNo, RecordBuffer, RecordLength);
+    } catch (const common::FileError& e) {
+        ReportSettingsFault("cannot be written: " + e.fault());
+    }
+}
+
+void Korvane::ReportSettingsFault(const std::string& fault) {
+    app().host().msgBox("The settings file " + SettingsPath() + " " + fault +
+                            ".\r\nThe game goes on with the flight-time setting " +
+                            common::str(HScroll1->value()) + ".",
+                        ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
+}
+
+void Korvane::Form_QueryUnload(int& /*cancel*/, ui::UnloadMode /*mode*/) {
+    // The other windows close before this one, in a fixed order; each that is open
+    // runs its own unload handlers. (The game's satellite windows join this list.)
+}
+
+void Korvane::cmdCancel_Click() { app().end(); }
+
+}  // namespace game

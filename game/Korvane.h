@@ -1,0 +1,81 @@
+#pragma once
+// The main window: the artillery game. Its controls and design are in KorvaneControls;
+// its handlers are split by topic: start-up and shutdown (Korvane.cpp), the laser-radar
+// search (KorvaneRadar.cpp), the terrain view (KorvaneTerrain.cpp) and the flight
+// pre-run (KorvanePreRun.cpp).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "common/SharedState.h"
+#include "game/KorvaneControls.h"
+#include "game/Module1.h"
+
+namespace game {
+
+class Korvane : public KorvaneControls {
+public:
+    explicit Korvane(ui::App& app);
+
+    // ---- fields, alive as long as the window object ----
+    std::string RecordBuffer = std::string(10, ' ');  // the settings file's record
+    float SweepSpeed = 0;         // twips per second of the radar spot
+    std::int16_t StopDepth = 0;   // depth at which the radar spot stops
+    float TargetRangeKm = 0;
+    float TargetBearing = 0;      // degrees from the radar point
+    float SplitRatio = 0;         // where the drawn gun-to-target line is divided
+    std::int16_t MountainHeight = 0;
+    std::int16_t BonusMode = 0;
+    std::int16_t DragShot = 0;
+    float SlopeAngle = 0;
+    std::int16_t ShotFired = 0;
+    float ImpactSeconds = 0;
+    std::array<std::int16_t, 5> DebrisBaseX{};
+    std::array<float, 5> DebrisDist{};
+    std::array<float, 5> DebrisHeight{};
+    // Profile pictures already reported as unreadable, so each is reported once.
+    std::set<std::string> ReportedProfiles;
+
+    // ---- handlers ----
+    void cmdCancel_Click();
+    void cmdSearch_Click();
+    void tmrBounce_Timer();
+    void tmrBounce2_Timer();
+    void cmdMagnify_Click();
+    void HScroll1_Change();
+
+    // Runs the whole flight from the launch state in the program-wide variables,
+    // calling `record` after each step.
+    void PreRunFlight(const std::function<void()>& record);
+
+    Module1& m() { return app().global<Module1>(); }
+    common::SharedState& shared() { return app().global<common::SharedState>(); }
+
+protected:
+    void wire() override;
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
+
+private:
+    void SetAppPath();
+    std::string SettingsPath();
+    void WriteFlightTimeRecord();
+    void ReportSettingsFault(const std::string& fault);
+    // Radar sweep.
+    void SweepTick(int direction);
+    void LoadProfile();
+    void AcquireTarget();
+    // Terrain view.
+    void RestoreFlightTime();
+    void PlaceMountain();
+    void ShowScales();
+    void TitleView();
+};
+
+// Puts a window in the middle of the screen, outer size, single precision.
+void CentreOnScreen(ui::Form& form);
+
+}  // namespace game

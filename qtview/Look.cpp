@@ -1,0 +1,126 @@
+#include "qtview/Look.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+namespace qtview {
+
+namespace {
+
+// The system colours by index (&H800000nn), in the classic grey desktop scheme.
+constexpr std::array<QRgb, 25> SystemColours = {
+    qRgb(212, 208, 200),  // 0  scroll bars
+    qRgb(58, 110, 165),   // 1  desktop
+    qRgb(0, 0, 128),      // 2  active title bar
+    qRgb(128, 128, 128),  // 3  inactive title bar
+    qRgb(212, 208, 200),  // 4  menu bar
+    qRgb(255, 255, 255),  // 5  window background
+    qRgb(0, 0, 0),        // 6  window frame
+    qRgb(0, 0, 0),        // 7  menu text
+    qRgb(0, 0, 0),        // 8  window text
+    qRgb(255, 255, 255),  // 9  active title text
+    qRgb(212, 208, 200),  // 10 active border
+    qRgb(212, 208, 200),  // 11 inactive border
+    qRgb(128, 128, 128),  // 12 application workspace
+    qRgb(10, 36, 106),    // 13 highlight
+    qRgb(255, 255, 255),  // 14 highlight text
+    qRgb(212, 208, 200),  // 15 button face
+    qRgb(128, 128, 128),  // 16 button shadow
+    qRgb(128, 128, 128),  // 17 grey text
+    qRgb(0, 0, 0),        // 18 button text
+    qRgb(212, 208, 200),  // 19 inactive title text
+    qRgb(255, 255, 255),  // 20 button highlight
+    qRgb(64, 64, 64),     // 21 3-D dark shadow
+    qRgb(212, 208, 200),  // 22 3-D light
+    qRgb(0, 0, 0),        // 23 tooltip text
+    qRgb(255, 255, 225),  // 24 tooltip background
+};
+
+struct FaceChoice {
+    const char* name;                          // as the windows name it
+    std::array<const char*, 4> candidates;     // installed families, best first
+    int minWeight;
+};
+
+// The one table of font faces. Sans names go to metric-compatible faces, the black face
+// to the heaviest sans at Black weight, the script face to a calligraphic one.
+const FaceChoice FaceTable[] = {
+    {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"}, QFont::Normal},
+    {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}, QFont::Normal},
+    {"Arial Black", {"Arial Black", "DejaVu Sans", "Nimbus Sans", "Liberation Sans"}, QFont::Black},
+    {"Mural Script", {"Z003", "URW Chancery L", "TeX Gyre Chorus", "DejaVu Serif"}, QFont::Normal},
+};
+const FaceChoice DefaultFace = {"", {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"}, QFont::Normal};
+
+QString firstInstalled(const FaceChoice& c) {
+    const QStringList families = QFontDatabase::families();
+    for (const char* f : c.candidates)
+        if (f != nullptr && families.contains(QString::fromLatin1(f), Qt::CaseInsensitive)) return QString::fromLatin1(f);
+    return QString::fromLatin1(c.candidates[0]);
+}
+
+}  // namespace
+
+QColor toQColor(ui::Colour c) {
+    if (ui::isSystemColour(c)) {
+        const unsigned i = c & 0xFFu;
+        return i < SystemColours.size() ? QColor(SystemColours[i]) : QColor(Qt::black);
+    }
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+FontFace fontFace(const std::string& name) {
+    static std::unordered_map<std::string, FontFace> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    const FaceChoice* choice = &DefaultFace;
+    for (const auto& c : FaceTable)
+        if (QString::fromStdString(name).compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) choice = &c;
+    FontFace face{firstInstalled(*choice), choice->minWeight};
+    cache.emplace(name, face);
+    return face;
+}
+
+int pointsToPixels(float pt) { return std::max(1, int(std::lround(double(pt) * 96.0 / 72.0))); }
+
+QFont toQFont(const std::string& name, float sizePt, bool bold, bool italic, bool underline) {
+    const FontFace face = fontFace(name);
+    QFont f(face.family);
+    f.setPixelSize(pointsToPixels(sizePt));
+    int weight = bold ? QFont::Bold : QFont::Normal;
+    if (face.minWeight > weight) weight = face.minWeight;
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QFont toQFont(const ui::Font& f) { return toQFont(f.name, f.size, f.bold, f.italic, f.underline); }
+
+QPixmap pixmapOf(const std::string& path) {
+    static QHash<QString, QPixmap> cache;
+    if (path.empty()) return {};
+    const QString key = QString::fromStdString(path);
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QPixmap pm;
+    pm.load(key);
+    cache.insert(key, pm);
+    return pm;
+}
+
+QPixmap pixmapOf(const ui::Picture& p) { return pixmapOf(p.path); }
+
+QString captionText(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+}  // namespace qtview

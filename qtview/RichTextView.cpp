@@ -1,0 +1,98 @@
+#include "qtview/RichTextView.h"
+
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "qtview/Look.h"
+
+namespace qtview {
+
+namespace {
+
+Qt::Alignment toQtAlignment(ui::Alignment a) {
+    switch (a) {
+    case ui::Alignment::Right: return Qt::AlignRight;
+    case ui::Alignment::Center: return Qt::AlignHCenter;
+    case ui::Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Code points in a UTF-16 string (a surrogate pair is one character of the model).
+int codePoints(QStringView s) {
+    int n = 0;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (!s[i].isLowSurrogate()) ++n;
+    return n;
+}
+
+}  // namespace
+
+void fillDocument(QTextDocument& doc, const ui::RichDocument& rich) {
+    doc.clear();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cur(&doc);
+    cur.beginEditBlock();
+    bool first = true;
+    for (const ui::RichParagraph& para : rich.paragraphs) {
+        QTextBlockFormat bf;
+        bf.setAlignment(toQtAlignment(para.alignment));
+        bf.setLeftMargin(px(para.leftIndentTw));
+        bf.setTextIndent(px(para.firstIndentTw));
+        bf.setTopMargin(px(para.spaceBeforeTw));
+        bf.setBottomMargin(px(para.spaceAfterTw));
+        if (first) {
+            cur.setBlockFormat(bf);
+            first = false;
+        } else {
+            cur.insertBlock(bf);
+        }
+        for (const ui::RichRun& run : para.runs) {
+            QTextCharFormat cf;
+            cf.setFont(toQFont(run.fontName, run.sizePt, run.bold, run.italic, run.underline),
+                       QTextCharFormat::FontPropertiesAll);
+            cf.setForeground(toQColor(run.colour));
+            QString text = QString::fromStdString(run.text);
+            // A line break inside a paragraph stays a break within the paragraph.
+            text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+            text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+            text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+            cur.insertText(text, cf);
+        }
+    }
+    cur.endEditBlock();
+}
+
+int modelPosition(const QTextDocument& doc, int pos) {
+    const QTextBlock block = doc.findBlock(pos);
+    if (!block.isValid()) return 0;
+    // Characters of whole blocks before this one, each followed by CR LF in the model.
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid() && b != block; b = b.next()) n += codePoints(b.text()) + 2;
+    const QString text = block.text();
+    const int offset = std::clamp(pos - block.position(), 0, int(text.size()));
+    return n + codePoints(QStringView(text).left(offset));
+}
+
+int qtPosition(const QTextDocument& doc, int model) {
+    int remaining = std::max(0, model);
+    QTextBlock b = doc.begin();
+    for (; b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        const int chars = codePoints(text);
+        if (remaining <= chars || !b.next().isValid()) {
+            int i = 0;
+            for (int n = 0; i < text.size() && n < remaining; ++n)
+                i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+            return b.position() + i;
+        }
+        remaining -= chars + 2;
+        if (remaining < 0) return b.next().position();  // inside a CR LF pair
+    }
+    return 0;
+}
+
+}  // namespace qtview
