@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <cmath>
 #include <string>
 
 #include "ui/Picture.h"

@@ -83,15 +83,14 @@ struct SymbolSign {
     char16_t ch;
 };
 constexpr SymbolSign SymbolSigns[] = {
-    {0x22, 0x2200}, {0x24, 0x2203}, {0x27, 0x220B}, {0x2A, 0x2217}, {0x2D, 0x2212},
-    {0x40, 0x2245}, {0x5C, 0x2234}, {0x5E, 0x22A5}, {0x7E, 0x223C}, {0xA1, 0x03D2},
-    {0xA2, 0x2032}, {0xA3, 0x2264}, {0xA5, 0x221E}, {0xAB, 0x2194}, {0xAC, 0x2190},
-    {0xAD, 0x2191}, {0xAE, 0x2192}, {0xAF, 0x2193}, {0xB0, 0x00B0}, {0xB1, 0x00B1},
-    {0xB2, 0x2033}, {0xB3, 0x2265}, {0xB4, 0x00D7}, {0xB5, 0x221D}, {0xB6, 0x2202},
-    {0xB7, 0x2022}, {0xB8, 0x00F7}, {0xB9, 0x2260}, {0xBA, 0x2261}, {0xBB, 0x2248},
-    {0xBC, 0x2026}, {0xC6, 0x2205}, {0xC7, 0x2229}, {0xC8, 0x222A}, {0xCE, 0x2208},
-    {0xD0, 0x2220}, {0xD1, 0x2207}, {0xD5, 0x220F}, {0xD6, 0x221A}, {0xD7, 0x22C5},
-    {0xD8, 0x00AC}, {0xDB, 0x21D4}, {0xDE, 0x21D2}, {0xE5, 0x2211}, {0xF2, 0x222B}};
+    {0x22, 0x2200}, {0x24, 0x2203}, {0x27, 0x220B}, {0x2A, 0x2217}, {0x2D, 0x2212}, {0x40, 0x2245},
+    {0x5C, 0x2234}, {0x5E, 0x22A5}, {0x7E, 0x223C}, {0xA1, 0x03D2}, {0xA2, 0x2032}, {0xA3, 0x2264},
+    {0xA5, 0x221E}, {0xAB, 0x2194}, {0xAC, 0x2190}, {0xAD, 0x2191}, {0xAE, 0x2192}, {0xAF, 0x2193},
+    {0xB0, 0x00B0}, {0xB1, 0x00B1}, {0xB2, 0x2033}, {0xB3, 0x2265}, {0xB4, 0x00D7}, {0xB5, 0x221D},
+    {0xB6, 0x2202}, {0xB7, 0x2022}, {0xB8, 0x00F7}, {0xB9, 0x2260}, {0xBA, 0x2261}, {0xBB, 0x2248},
+    {0xBC, 0x2026}, {0xC6, 0x2205}, {0xC7, 0x2229}, {0xC8, 0x222A}, {0xCE, 0x2208}, {0xD0, 0x2220},
+    {0xD1, 0x2207}, {0xD5, 0x220F}, {0xD6, 0x221A}, {0xD7, 0x22C5}, {0xD8, 0x00AC}, {0xDB, 0x21D4},
+    {0xDE, 0x21D2}, {0xE5, 0x2211}, {0xF2, 0x222B}};
 static_assert(SymbolUpper.size() == 26 && SymbolLower.size() == 26);
 
 char32_t fromSymbol(Byte b) {
@@ -132,7 +131,7 @@ RichDocument readPlainText(std::string_view s) {
     std::string text;
     auto endParagraph = [&] {
         RichParagraph p;
-        if (!text.empty()) p.runs.push_back(RichRun{.text = std::move(text)});
+        if (!text.empty()) p.runs.emplace_back().text = std::move(text);
         text.clear();
         doc.paragraphs.push_back(std::move(p));
     };
@@ -161,6 +160,14 @@ struct Token {
     int param = 0;
     Byte byte = 0;  // a control symbol, or the byte of \'hh
 };
+
+Token token(Token::Type type, std::string_view text = {}, Byte byte = 0) {
+    Token t;
+    t.type = type;
+    t.text = text;
+    t.byte = byte;
+    return t;
+}
 
 bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
@@ -196,14 +203,14 @@ Token Lexer::next() {
             ++pos_;
         } else if (c == '{' || c == '}') {
             ++pos_;
-            return {c == '{' ? Token::Open : Token::Close};
+            return token(c == '{' ? Token::Open : Token::Close);
         } else if (c == '\\') {
             ++pos_;
             if (auto t = escape()) return *t;
         } else {
             const std::size_t start = pos_;
             pos_ = std::min(in_.find_first_of("\\{}\r\n", pos_), in_.size());
-            return {Token::Text, in_.substr(start, pos_ - start)};
+            return token(Token::Text, in_.substr(start, pos_ - start));
         }
     }
     return {};
@@ -216,14 +223,14 @@ std::optional<Token> Lexer::escape() {
     if (isLetter(c)) return word();
     ++pos_;
     if (c == '\'') return hex();
-    return Token{Token::Symbol, {}, false, 0, Byte(c)};
+    return token(Token::Symbol, {}, Byte(c));
 }
 
 std::optional<Token> Lexer::word() {
     const std::size_t start = pos_;
     while (isLetter(peek())) ++pos_;
-    Token t{Token::Word};
-    if (pos_ - start <= MaxWordLength) t.text = in_.substr(start, pos_ - start);
+    Token t =
+        token(Token::Word, pos_ - start <= MaxWordLength ? in_.substr(start, pos_ - start) : "");
     readParam(t);
     if (peek() == ' ') ++pos_;
     if (t.text != "bin") return t;
@@ -251,16 +258,18 @@ std::optional<Token> Lexer::hex() {
         if (d < 0) return std::nullopt;
         v = v * 16 + d;
     }
-    return Token{Token::Hex, {}, false, 0, Byte(v)};
+    return token(Token::Hex, {}, Byte(v));
 }
 
 // ---- Control words -------------------------------------------------------------------
 
+// clang-format off
 enum class Op {
-    Ignore, Document, Ansi, CodePage, DefaultFont, FontTable, ColourTable, Skip, Font,
-    FontSize, Bold, Italic, Underline, UnderlineOff, Hidden, Colour, Plain, Par, Pard,
-    Align, Spacing, Char, Unicode, UnicodeSkip, Channel, Cell, Row,
+    Document, Ansi, CodePage, DefaultFont, FontTable, ColourTable, Skip, Font, FontSize, Bold,
+    Italic, Underline, UnderlineOff, Hidden, Colour, Plain, Par, Pard, Align, Spacing, Char,
+    Unicode, UnicodeSkip, Channel, Cell, Row
 };
+// clang-format on
 enum Spacing { LeftIndent, FirstIndent, SpaceBefore, SpaceAfter };
 
 struct Keyword {
@@ -272,6 +281,7 @@ struct Keyword {
 constexpr int Left = int(Alignment::Left), Right = int(Alignment::Right);
 constexpr int Center = int(Alignment::Center);
 
+// clang-format off
 constexpr Keyword Keywords[] = {
     {"annotation", Op::Skip},      {"ansi", Op::Ansi},
     {"ansicpg", Op::CodePage},     {"atnauthor", Op::Skip},
@@ -323,6 +333,7 @@ constexpr Keyword Keywords[] = {
     {"ulwave", Op::Underline},     {"v", Op::Hidden},
     {"xe", Op::Skip},              {"xmlnstbl", Op::Skip},
 };
+// clang-format on
 static_assert(std::ranges::is_sorted(Keywords, {}, &Keyword::name));
 
 const Keyword* findKeyword(std::string_view name) {
@@ -413,15 +424,15 @@ RichDocument RtfReader::read(std::string_view rtf) {
     for (Token t = lexer.next(); t.type != Token::End; t = lexer.next()) {
         if (t.type != Token::Text && t.type != Token::Hex) flushBytes();
         switch (t.type) {
-        case Token::Open: openGroup(); break;
-        case Token::Close: closeGroup(); break;
-        case Token::Word: controlWord(t); break;
-        case Token::Symbol: controlSymbol(t.byte); break;
-        case Token::Hex: hexByte(t.byte); break;
-        case Token::Text:
-            for (char c : t.text) literal(Byte(c));
-            break;
-        case Token::End: break;
+            case Token::Open: openGroup(); break;
+            case Token::Close: closeGroup(); break;
+            case Token::Word: controlWord(t); break;
+            case Token::Symbol: controlSymbol(t.byte); break;
+            case Token::Hex: hexByte(t.byte); break;
+            case Token::Text:
+                for (char c : t.text) literal(Byte(c));
+                break;
+            case Token::End: break;
         }
     }
     flushBytes();
@@ -465,10 +476,10 @@ void RtfReader::controlWord(const Token& t) {
     if (k->op == Op::Skip || k->op == Op::FontTable || k->op == Op::ColourTable)
         return enterDestination(k->op);
     switch (top().dest) {
-    case Dest::Text: return textWord(*k, t);
-    case Dest::FontTable: return fontTableWord(*k, t);
-    case Dest::ColourTable: return colourTableWord(*k, t);
-    case Dest::Skip: return;
+        case Dest::Text: return textWord(*k, t);
+        case Dest::FontTable: return fontTableWord(*k, t);
+        case Dest::ColourTable: return colourTableWord(*k, t);
+        case Dest::Skip: return;
     }
 }
 
@@ -477,18 +488,18 @@ void RtfReader::controlSymbol(Byte b) {
     if (b == '*') return enterDestination(Op::Skip);
     if (skippedAsFallback()) return;
     switch (b) {
-    case '\\':
-    case '{':
-    case '}':
-        if (top().dest != Dest::ColourTable) bytes_ += char(b);
-        break;
-    case '~': emit(0xA0); break;
-    case '_': emit('-'); break;
-    case '\r':
-    case '\n':
-        if (top().dest == Dest::Text) endParagraph();
-        break;
-    default: break;  // \- and the index and formula marks show nothing
+        case '\\':
+        case '{':
+        case '}':
+            if (top().dest != Dest::ColourTable) bytes_ += char(b);
+            break;
+        case '~': emit(0xA0); break;
+        case '_': emit('-'); break;
+        case '\r':
+        case '\n':
+            if (top().dest == Dest::Text) endParagraph();
+            break;
+        default: break;  // \- and the index and formula marks show nothing
     }
 }
 
@@ -514,7 +525,7 @@ void RtfReader::hexByte(Byte b) {
 // Only a group inside the document group can become a destination.
 void RtfReader::enterDestination(Op op) {
     Group& g = top();
-    if (groups_.size() <= 1 || g.isDocument || g.dest == Dest::Skip) return;
+    if (groups_.size() <= 1 || g.isDocument) return;
     if (op == Op::FontTable) {
         g.dest = Dest::FontTable;
         fontNumber_ = 0;
@@ -534,36 +545,40 @@ void RtfReader::textWord(const Keyword& k, const Token& t) {
     const int p = t.param;
     const bool on = !t.hasParam || p != 0;
     switch (k.op) {
-    case Op::Document: g.isDocument = true; break;
-    case Op::Ansi: codePage_ = 1252; break;
-    case Op::CodePage: codePage_ = t.hasParam ? p : codePage_; break;
-    case Op::DefaultFont: defaultFont_ = t.hasParam ? p : defaultFont_; break;
-    case Op::Font: g.chr.font = t.hasParam ? p : g.chr.font; break;
-    case Op::FontSize:
-        if (t.hasParam && p > 0) g.chr.halfPoints = std::min(p, MaxHalfPoints);
-        break;
-    case Op::Bold: g.chr.bold = on; break;
-    case Op::Italic: g.chr.italic = on; break;
-    case Op::Underline: g.chr.underline = on; break;
-    case Op::UnderlineOff: g.chr.underline = false; break;
-    case Op::Hidden: g.chr.hidden = on; break;
-    case Op::Colour: g.chr.colour = t.hasParam ? p : 0; break;
-    case Op::Plain: g.chr = CharFormat{}; break;
-    case Op::Par:
-    case Op::Row: endParagraph(); break;
-    case Op::Pard: g.para = RichParagraph{}; break;
-    case Op::Align: g.para.alignment = Alignment(k.arg); break;
-    case Op::Spacing: {
-        float* field[] = {&g.para.leftIndentTw, &g.para.firstIndentTw, &g.para.spaceBeforeTw,
-                          &g.para.spaceAfterTw};
-        if (t.hasParam) *field[k.arg] = float(p);
-        break;
-    }
-    case Op::Char: emit(char32_t(k.arg)); break;
-    case Op::Unicode: if (t.hasParam) unicode(p); break;
-    case Op::UnicodeSkip: g.fallbackChars = t.hasParam ? std::clamp(p, 0, MaxFallbackChars) : 1; break;
-    case Op::Cell: ++pendingCells_; break;
-    default: break;
+        case Op::Document: g.isDocument = true; break;
+        case Op::Ansi: codePage_ = 1252; break;
+        case Op::CodePage: codePage_ = t.hasParam ? p : codePage_; break;
+        case Op::DefaultFont: defaultFont_ = t.hasParam ? p : defaultFont_; break;
+        case Op::Font: g.chr.font = t.hasParam ? p : g.chr.font; break;
+        case Op::FontSize:
+            if (t.hasParam && p > 0) g.chr.halfPoints = std::min(p, MaxHalfPoints);
+            break;
+        case Op::Bold: g.chr.bold = on; break;
+        case Op::Italic: g.chr.italic = on; break;
+        case Op::Underline: g.chr.underline = on; break;
+        case Op::UnderlineOff: g.chr.underline = false; break;
+        case Op::Hidden: g.chr.hidden = on; break;
+        case Op::Colour: g.chr.colour = t.hasParam ? p : 0; break;
+        case Op::Plain: g.chr = CharFormat{}; break;
+        case Op::Par:
+        case Op::Row: endParagraph(); break;
+        case Op::Pard: g.para = RichParagraph{}; break;
+        case Op::Align: g.para.alignment = Alignment(k.arg); break;
+        case Op::Spacing: {
+            float* field[] = {&g.para.leftIndentTw, &g.para.firstIndentTw, &g.para.spaceBeforeTw,
+                              &g.para.spaceAfterTw};
+            if (t.hasParam) *field[k.arg] = float(p);
+            break;
+        }
+        case Op::Char: emit(char32_t(k.arg)); break;
+        case Op::Unicode:
+            if (t.hasParam) unicode(p);
+            break;
+        case Op::UnicodeSkip:
+            g.fallbackChars = t.hasParam ? std::clamp(p, 0, MaxFallbackChars) : 1;
+            break;
+        case Op::Cell: ++pendingCells_; break;
+        default: break;
     }
 }
 
@@ -578,7 +593,7 @@ void RtfReader::fontTableWord(const Keyword& k, const Token& t) {
 
 void RtfReader::colourTableWord(const Keyword& k, const Token& t) {
     if (k.op != Op::Channel || !t.hasParam) return;
-    channels_[k.arg] = std::clamp(t.param, 0, 255);
+    channels_[std::size_t(k.arg)] = std::clamp(t.param, 0, 255);
     channelsSet_ = true;
 }
 

@@ -85,7 +85,7 @@ TEST_F(RadarTest, TargetDepthAndTheCaptionCutToFourCharacters) {
     std::smatch m;
     const std::string caption = k.Label5->caption();
     ASSERT_TRUE(std::regex_match(caption, m, std::regex(R"( Target at (\d+\.\d) km)"))) << caption;
-    EXPECT_EQ(std::stod(m[1]), std::floor(k.TargetRangeKm * 10) / 10) << k.TargetRangeKm;
+    EXPECT_NEAR(std::stod(m[1]), std::floor(double(k.TargetRangeKm) * 10) / 10, 1e-9) << k.TargetRangeKm;
     const double d = std::hypot(k.Line3->x1() - 1810.0, k.Line3->y1() - 1320.0);
     EXPECT_NEAR(k.TargetRangeKm, d * 0.00182 + 7.45, 1e-4);
 }

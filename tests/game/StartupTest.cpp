@@ -131,7 +131,6 @@ TEST_F(GameTest, UnwritableSettingsFileIsReportedAndTheGameStarts) {
         EXPECT_NE(h.messageBoxes[0].prompt.find(h.folder() + "/extra.txt"), std::string::npos)
             << h.messageBoxes[0].prompt;
         EXPECT_TRUE(w.cmdSearch->enabled());
-        fs::remove(h.folder());
     }
 }
 

@@ -1,6 +1,7 @@
 // Magnify: the terrain view scaled to the range, the scales, the restored flight-time
 // setting and the readout of its bar.
 
+#include <cmath>
 #include <filesystem>
 
 #include "tests/game/GameFixture.h"

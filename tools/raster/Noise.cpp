@@ -54,8 +54,8 @@ double ridged(double x, double y, int octaves, std::uint32_t seed) {
     double sum = 0, amp = 1, norm = 0, weight = 1;
     for (int i = 0; i < octaves; ++i) {
         double n = 1.0 - std::fabs(2.0 * valueNoise(x, y, seed + 57u * i) - 1.0);
-        n *= n * weight;
-        weight = n;
+        n = std::pow(n, 1.6) * weight;
+        weight = std::min(1.0, n * 1.4);
         sum += amp * n;
         norm += amp;
         amp *= 0.5;

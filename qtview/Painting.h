@@ -1,0 +1,39 @@
+#pragma once
+// Drawing of a container's surface: background, picture, plotted points and its
+// graphical controls (labels, shapes, lines, images), in logical pixels at 15 twips
+// per pixel. Windowed controls are widgets of their own and are not drawn here.
+
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+
+#include "ui/Control.h"
+
+namespace qtview {
+
+// Where the client area starts inside the container's widget: a bordered picture box
+// keeps its 3-D border outside the client area.
+QPointF clientOrigin(const ui::Control& container);
+
+// Paints the whole surface of `container` (a form, picture box or 3-D panel) on a widget
+// of the given size.
+void paintContainer(QPainter& p, const ui::Control& container, const QSizeF& widgetSize);
+
+// Paints one graphical control; the painter's origin is its container's client origin.
+void paintGraphical(QPainter& p, const ui::Control& c);
+
+// The area a graphical control covers, relative to its container's client origin, with
+// a margin for antialiasing; empty when the control draws nothing.
+QRectF graphicalBounds(const ui::Control& c);
+
+// The square a plotted point covers, relative to the client origin.
+QRectF pointRect(const ui::PlottedPoint& pt);
+
+// Whether a control kind is drawn on its container's surface.
+bool isGraphical(ui::Kind k);
+
+// The 3-D edges of the classic look.
+void drawSunkenEdge(QPainter& p, const QRectF& r);
+void drawRaisedEdge(QPainter& p, const QRectF& r, bool thick);
+
+}  // namespace qtview

@@ -1,0 +1,90 @@
+#include "pictures/ShellShape.h"
+
+#include <cmath>
+
+namespace pictures {
+
+using namespace raster;
+
+namespace {
+
+struct Section {
+    double from, to;  // fractions of the length
+    Rgba colour;
+    double shine;     // strength of the specular streak
+};
+
+}  // namespace
+
+void drawShellShape(Image& img, Vec2 tail, double angle, double length, double radius) {
+    const double L = length, R = radius;
+    // Radius of the outline at a fraction u of the length.
+    auto profile = [&](double u) {
+        if (u < 0.035) return R;                       // extraction rim
+        if (u < 0.05) return R * 0.93;
+        if (u < 0.37) return R * 0.96;                 // brass case
+        if (u < 0.40) return R * 0.92;                 // crimped mouth
+        if (u < 0.445) return R * 0.99;                // driving band
+        if (u < 0.64) return R * 0.92;                 // body
+        if (u < 0.93) {                                // tangent ogive down to the fuze
+            double t = (u - 0.64) / 0.29;
+            return R * (0.92 - 0.62 * (1 - std::sqrt(1 - t * t)) - 0.0 * t);
+        }
+        double t = (u - 0.93) / 0.07;                  // fuze, rounded tip
+        return R * 0.30 * std::sqrt(std::max(0.0, 1 - t * t * 0.85));
+    };
+    auto outline = [&](double u0, double u1) {
+        Path p;
+        const int n = 40;
+        for (int i = 0; i <= n; ++i) {
+            double u = u0 + (u1 - u0) * i / n;
+            p.push_back({u * L, -profile(std::min(u, 0.9999))});
+        }
+        for (int i = n; i >= 0; --i) {
+            double u = u0 + (u1 - u0) * i / n;
+            p.push_back({u * L, profile(std::min(u, 0.9999))});
+        }
+        return transformed(p, {0, 0}, 1, angle, tail);
+    };
+
+    const Section sections[] = {
+        {0.0, 0.05, hex(0xB08A3E), 0.5},    // rim
+        {0.05, 0.40, hex(0xD4A94E), 0.8},   // brass case
+        {0.40, 0.445, hex(0xB8643A), 0.6},  // copper band
+        {0.445, 0.93, hex(0x6F7A45), 0.45}, // olive projectile
+        {0.93, 1.0, hex(0xC9C4B4), 0.8},    // fuze
+    };
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    for (const Section& s : sections) {
+        Mask m(img.width(), img.height());
+        addPolygon(m, outline(s.from, s.to));
+        paint(img, m, [&, s](double x, double y) {
+            // Local coordinates: v across the shell, -1 (lit side) .. 1.
+            double dx = x - tail.x, dy = y - tail.y;
+            double u = (dx * ca + dy * sa) / L;
+            double v = (-dx * sa + dy * ca) / R;
+            double side = std::sin(angle) < 0 ? v : -v;  // light from the upper left either way
+            double r = profile(std::clamp(u, 0.0, 0.9999)) / R;
+            double sN = std::clamp(side / std::max(r, 0.05), -1.0, 1.0);
+            double body = 0.6 + 0.55 * std::sqrt(std::max(0.0, 1 - sN * sN)) - 0.25 * sN;
+            double spec = s.shine * std::exp(-std::pow((sN + 0.45) / 0.17, 2));
+            Rgba c = scaled(s.colour, static_cast<float>(body));
+            return mix(c, hex(0xFFFFFF), static_cast<float>(std::min(0.85, spec * 0.8)));
+        });
+    }
+    // A painted yellow band: high explosive.
+    Mask band(img.width(), img.height());
+    Path bandPath = outline(0.60, 0.625);
+    addPolygon(band, bandPath);
+    paint(img, band, hex(0xE3C23A, 0.85f));
+    // Seams between the parts.
+    Mask seams(img.width(), img.height());
+    for (double u : {0.05, 0.40, 0.445, 0.93}) {
+        double r = profile(u - 0.001);
+        addLine(seams, transformed({{u * L, -r}}, {0, 0}, 1, angle, tail)[0], transformed({{u * L, r}}, {0, 0}, 1, angle, tail)[0],
+                std::max(0.5, R * 0.07));
+    }
+    paint(img, seams, hex(0x2A2416, 0.55f));
+}
+
+}  // namespace pictures
