@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
@@ -36,20 +37,16 @@ struct Scene {
                 targets.push_back(&c);
             }
         });
+        // Let the window be exposed, so that paints really draw.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
-};
 
-// 200 writes over 50 controls (positions, captions, colours, bar values), one sync and
-// one repaint of the whole window.
-void BM_PropertyBurstSyncRepaint(benchmark::State& state) {
-    Scene s;
-    QWidget* window = s.view.window(s.win);
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        s.host.dispatch([&] {
+    // 200 writes over the 50 controls: positions, captions, line ends, bar values.
+    void burst(int round) {
+        host.dispatch([&] {
             for (int i = 0; i < 200; ++i) {
-                ui::Control& c = *s.targets[std::size_t(i) % s.targets.size()];
+                ui::Control& c = *targets[std::size_t(i) % targets.size()];
                 const float d = float((round + i) % 40);
                 switch (c.kind()) {
                 case ui::Kind::Line: c.setLineTw(120 + d, c.y1Tw(), 3720 - d, c.y2Tw()); break;
@@ -60,12 +57,35 @@ void BM_PropertyBurstSyncRepaint(benchmark::State& state) {
                 }
             }
         });
+    }
+};
+
+// The burst, the sync that follows it, and a repaint of the whole window.
+void BM_PropertyBurstSyncRepaint(benchmark::State& state) {
+    Scene s;
+    QWidget* window = s.view.window(s.win);
+    int round = 0;
+    const auto before = s.view.stats().controlUpdates;
+    for (auto _ : state) {
+        s.burst(++round);
         window->repaint();
     }
-    state.counters["controlUpdates/iter"] =
-        benchmark::Counter(double(s.view.stats().controlUpdates), benchmark::Counter::kAvgIterations);
+    state.counters["controlUpdates"] =
+        benchmark::Counter(double(s.view.stats().controlUpdates - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PropertyBurstSyncRepaint)->Unit(benchmark::kMicrosecond);
+
+// The burst and sync, then the event loop paints what the sync marked dirty, as it does
+// after every event of the program.
+void BM_PropertyBurstSyncDirtyPaint(benchmark::State& state) {
+    Scene s;
+    int round = 0;
+    for (auto _ : state) {
+        s.burst(++round);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PropertyBurstSyncDirtyPaint)->Unit(benchmark::kMicrosecond);
 
 // A sync that finds nothing changed.
 void BM_IdleSync(benchmark::State& state) {

@@ -101,7 +101,17 @@ QFont toQFont(const std::string& name, float sizePt, bool bold, bool italic, boo
     return f;
 }
 
-QFont toQFont(const ui::Font& f) { return toQFont(f.name, f.size, f.bold, f.italic, f.underline); }
+QFont toQFont(const ui::Font& f) {
+    // Painting asks for the same few fonts over and over.
+    static std::unordered_map<std::string, QFont> cache;
+    std::string key = f.name;
+    key += '\0';
+    key += std::to_string(f.size);
+    key += char('0' + (f.bold ? 1 : 0) + (f.italic ? 2 : 0) + (f.underline ? 4 : 0));
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, toQFont(f.name, f.size, f.bold, f.italic, f.underline)).first;
+    return it->second;
+}
 
 QPixmap pixmapOf(const std::string& path) {
     static QHash<QString, QPixmap> cache;

@@ -238,7 +238,7 @@ QRectF graphicalBounds(const ui::Control& c) {
     }
 }
 
-void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize) {
+void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize, const QRectF& exposed) {
     const QRectF outer(QPointF(0, 0), widgetSize);
     const QPointF origin = clientOrigin(c);
     const QRectF client = origin == QPointF(0, 0) ? outer : outer.adjusted(origin.x(), origin.y(), -origin.x(), -origin.y());
@@ -248,6 +248,7 @@ void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize)
     p.save();
     p.setClipRect(client, Qt::IntersectClip);
     p.translate(origin);
+    const QRectF area = exposed.translated(-origin);  // in client coordinates
 
     if (c.kind() == ui::Kind::Panel3D) {
         drawRaisedEdge(p, QRectF(0, 0, client.width(), client.height()), false);
@@ -283,11 +284,13 @@ void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize)
             batch.clear();
         };
         for (const ui::PlottedPoint& pt : pts) {
+            const QRectF r = pointRect(pt);
+            if (!r.intersects(area)) continue;
             if (pt.colour != colour) {
                 flush();
                 colour = pt.colour;
             }
-            batch.push_back(pointRect(pt));
+            batch.push_back(r);
         }
         flush();
     }
@@ -295,6 +298,7 @@ void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize)
     // Graphical controls in z-order, lowest first.
     for (const auto& child : c.children()) {
         if (!child->visible() || !isGraphical(child->kind())) continue;
+        if (!graphicalBounds(*child).intersects(area)) continue;
         p.save();
         paintGraphical(p, *child);
         p.restore();

@@ -15,9 +15,9 @@ namespace qtview {
 // keeps its 3-D border outside the client area.
 QPointF clientOrigin(const ui::Control& container);
 
-// Paints the whole surface of `container` (a form, picture box or 3-D panel) on a widget
-// of the given size.
-void paintContainer(QPainter& p, const ui::Control& container, const QSizeF& widgetSize);
+// Paints the surface of `container` (a form, picture box or 3-D panel) on a widget of the
+// given size; what lies wholly outside `exposed` (widget coordinates) is skipped.
+void paintContainer(QPainter& p, const ui::Control& container, const QSizeF& widgetSize, const QRectF& exposed);
 
 // Paints one graphical control; the painter's origin is its container's client origin.
 void paintGraphical(QPainter& p, const ui::Control& c);

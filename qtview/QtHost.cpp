@@ -277,7 +277,8 @@ void QtHost::endProgram() {
     timer_.stop();
     armedDue_ = -1;
     if (view_ != nullptr) view_->closeAll();
-    QCoreApplication::exit(0);
+    // Outside the event loop (before exec, or in tests) there is no loop to leave.
+    if (running_) QCoreApplication::exit(0);
 }
 
 }  // namespace qtview

@@ -8,15 +8,19 @@
 //     qtview::QtHost host;
 //     ui::App app(host, folder);
 //     qtview::View view(app, host);      // attaches itself to the host
-//     app.form<Korvane>().show();
+//     host.dispatch([&] { app.form<Korvane>().show(); });
 //     return host.exec();                // or qtview::exec(host)
 //
 // or let a Runtime own them in that order:
 //
 //     QApplication qa(argc, argv);
 //     qtview::Runtime rt(folder);
-//     rt.app().form<Korvane>().show();
+//     rt.host().dispatch([&] { rt.app().form<Korvane>().show(); });
 //     return rt.exec();
+//
+// Showing the start-up window through dispatch() runs its Form_Load as an event of the
+// program: an error in it is reported like any handler's (a plain show() works too, but
+// lets such an error escape to the caller).
 //
 // exec() shows the loaded windows, runs the event loop and returns when the program
 // ends: a handler called App::end(), or the last loaded window was unloaded. Objects are

@@ -109,13 +109,13 @@ void ContainerWidget::refreshState() {
     // The surface is painted from the model; the View decides what to repaint.
 }
 
-void ContainerWidget::paintEvent(QPaintEvent*) {
+void ContainerWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (control_ == nullptr) {
         p.fillRect(rect(), palette().window());
         return;
     }
-    paintContainer(p, *control_, QSizeF(size()));
+    paintContainer(p, *control_, QSizeF(size()), QRectF(e->rect()));
 }
 
 bool ContainerWidget::isChild(const ui::Control* c) const {
@@ -173,20 +173,12 @@ void ContainerWidget::mouseEvent(QMouseEvent* e, int what) {
     ui::Control* target = hit != nullptr ? hit : control_;
     auto& handler = what == MouseMove ? target->onMouseMove : target->onMouseDown;
     if (!handler) return;
-    input([target, what, buttons, shift, xTw, yTw](ui::Control&) {
-        // Coordinates in the container's units, relative to the control that gets them.
-        const ui::Control* container = target->parent() != nullptr && target->kind() != ui::Kind::Form &&
-                                               !target->isContainer()
-                                           ? target->parent()
-                                           : target;
-        float x = xTw, y = yTw;
-        if (container != target) {
-            x = float(container->fromTwX(xTw - target->leftTw()));
-            y = float(container->fromTwY(yTw - target->topTw()));
-        } else {
-            x = float(target->fromTwX(xTw));
-            y = float(target->fromTwY(yTw));
-        }
+    input([target, what, buttons, shift, xTw, yTw](ui::Control& container) {
+        // In the container's units; a label or image gets them relative to itself.
+        const float dx = target == &container ? 0.0f : target->leftTw();
+        const float dy = target == &container ? 0.0f : target->topTw();
+        const float x = float(container.fromTwX(xTw - dx));
+        const float y = float(container.fromTwY(yTw - dy));
         auto& h = what == MouseMove ? target->onMouseMove : target->onMouseDown;
         if (h) h(buttons, shift, x, y);
     });

@@ -57,8 +57,14 @@ Control::Control(Kind kind, std::string name, int index, Form* form, Control* pa
         borderStyle_ = BorderStyle::Transparent;
         break;
     case Kind::Line:
+        borderColor_ = sys::WindowText;
+        break;
     case Kind::Shape:
         borderColor_ = sys::WindowText;
+        backStyle_ = BackStyle::Transparent;
+        break;
+    case Kind::Image:
+        borderStyle_ = BorderStyle::Transparent;
         break;
     case Kind::PictureBox:
     case Kind::TextBox:
@@ -117,11 +123,13 @@ void Control::setWidth(float v) {
     checkAlive();
     if (v < 0) throw Error(displayName() + ".Width: invalid property value " + std::to_string(v));
     assign(width_, parent_ ? parent_->toTwX(v) : v);
+    if (kind_ == Kind::Form) clientW_ = std::max(0.0f, v - FrameWidthTw);  // outer size of a window
 }
 void Control::setHeight(float v) {
     checkAlive();
     if (v < 0) throw Error(displayName() + ".Height: invalid property value " + std::to_string(v));
     assign(height_, parent_ ? parent_->toTwY(v) : v);
+    if (kind_ == Kind::Form) clientH_ = std::max(0.0f, v - FrameHeightTw);
 }
 void Control::move(float l, float t) {
     setLeft(l);
@@ -270,6 +278,7 @@ void Control::setChanges(int small, int large) {
     checkAlive();
     smallChange_ = small;
     largeChange_ = large;
+    markDirty();
 }
 void Control::userSetValue(int v) {
     setValue(std::clamp(v, std::min(min_, max_), std::max(min_, max_)));

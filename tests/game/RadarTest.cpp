@@ -213,6 +213,7 @@ TEST_F(RadarTest, TargetStraightBelowTheGunPoint) {
 // told once per file, and the sweep goes on.
 TEST_F(RadarTest, MissingProfileIsReportedOnceAndTheSweepGoesOn) {
     std::filesystem::remove(host.path("Graphics/Profile1.bmp"));
+    std::filesystem::remove(host.path("Graphics/Profile3.bmp"));
     std::filesystem::create_directory(host.path("Graphics/Profile3.bmp"));
     search(6000);
     for (int i = 0; i < 6; ++i) host.advance(50);

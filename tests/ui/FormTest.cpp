@@ -148,3 +148,17 @@ TEST_F(FormTest, EndStopsTheProgramWithoutUnloadHandlers) {
 }
 
 }  // namespace
+
+namespace {
+// A window's outer size written from code carries its client area and user scale along.
+TEST_F(FormTest, OuterSizeWrittenFromCodeResizesTheClientArea) {
+    probe.load();
+    probe.setWidth(6120 + 1000);
+    probe.setHeight(4500 + ui::FrameHeightTw + 500);
+    EXPECT_FLOAT_EQ(probe.clientWidthTw(), 7000);
+    EXPECT_FLOAT_EQ(probe.clientHeightTw(), 5000);
+    probe.setScaleWidth(700);
+    probe.Marks[0].setX1(70);
+    EXPECT_FLOAT_EQ(probe.Marks[0].x1Tw(), 700);
+}
+}  // namespace

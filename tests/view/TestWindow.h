@@ -115,7 +115,7 @@ protected:
 
         ui::Control& title = add(Kind::Label, "lblTitle");
         title.setGeometryTw(120, 120, 3600, 450);
-        title.setCaption("Korvane <b>plain</b> &");
+        title.setCaption("Korvane <b>plain</b>");
         title.setBackColor(ui::sys::InactiveTitle);
         title.setForeColor(0x8000000Eu);  // highlight text
         title.setAlignment(ui::Alignment::Center);
@@ -142,10 +142,16 @@ protected:
         pic.setScaleWidth(1000);
         pic.setScaleHeight(1000);
         ui::Control& axisX = add(Kind::Line, "linAxisX", pic);
-        axisX.setX1(0), axisX.setY1(900), axisX.setX2(1000), axisX.setY2(900);
+        axisX.setX1(0);
+        axisX.setY1(900);
+        axisX.setX2(1000);
+        axisX.setY2(900);
         axisX.setBorderStyle(ui::BorderStyle::Dash);
         ui::Control& axisY = add(Kind::Line, "linAxisY", pic);
-        axisY.setX1(100), axisY.setY1(0), axisY.setX2(100), axisY.setY2(1000);
+        axisY.setX1(100);
+        axisY.setY1(0);
+        axisY.setX2(100);
+        axisY.setY2(1000);
         axisY.setBorderStyle(ui::BorderStyle::Dot);
         axisY.setBorderColor(ui::rgb(0, 0, 255));
         ui::Control& ball = add(Kind::Shape, "shpBall", pic);

@@ -16,7 +16,7 @@ using namespace raster;
 namespace {
 
 const std::vector<Stop> kHypsometric = {
-    {0.00f, hex(0x74884A)}, {0.07f, hex(0x8E9A5E)}, {0.15f, hex(0xBDB584)}, {0.26f, hex(0xD6C79C)},
+    {0.00f, hex(0x6B7F43)}, {0.07f, hex(0x879656)}, {0.15f, hex(0xBDB584)}, {0.26f, hex(0xD6C79C)},
     {0.40f, hex(0xD2B487)}, {0.54f, hex(0xBE9A6E)}, {0.68f, hex(0xA48B72)}, {0.80f, hex(0xB5AEA4)},
     {0.88f, hex(0xE6E2D8)}, {1.00f, hex(0xF8F6F0)}};
 
@@ -102,7 +102,7 @@ void drawRelief(Image& img, const Terrain& t) {
                 double uu = u / (12 + 12 * latticeValue(row, 9, 66)) + latticeValue(row, 7, 62) * 3;
                 int col = static_cast<int>(std::floor(uu));
                 double tint = latticeValue(col, row, 63);
-                static const Rgba kFields[] = {hex(0x9FB267), hex(0xC9C27A), hex(0xB59E64), hex(0x86A05A), hex(0xD3C48C)};
+                static const Rgba kFields[] = {hex(0x8FA55C), hex(0xB3AE68), hex(0xA08C58), hex(0x7A9552), hex(0xB9AB74)};
                 Rgba f = kFields[static_cast<int>(tint * 5) % 5];
                 double edge = std::min({uu - col, col + 1 - uu, (w / 11 - row), row + 1 - w / 11});
                 c = mix(c, f, static_cast<float>(0.3 * field));

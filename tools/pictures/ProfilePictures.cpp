@@ -37,7 +37,7 @@ Image drawProfile(int band) {
     const double x0 = b.from / kTwipsPerPixel, x1 = b.to / kTwipsPerPixel;
 
     // Ground line y (in the 4x picture) for a height, the same for all bands.
-    auto groundY = [&](double h) { return (34.0 - h * 30.0) * kScale; };
+    auto groundY = [&](double h) { return (34.0 - std::pow(h, 0.8) * 30.0) * kScale; };
 
     // For each column: the highest ground across the band (the skyline the
     // radar sees) and the ground along the band's middle (nearer, brighter).

@@ -14,9 +14,10 @@ namespace {
 
 constexpr double kTwips2x = 7.5;  // twips per pixel when drawn at 2x
 
-// The colour at the bottom of the sky, which the view's background should
-// continue: RGB 214, 226, 228.
-const Rgba kHaze = hex(0xD6E2E4);
+// The pale sky low over the horizon: the bottom row of the sky picture, which
+// the terrain view's own background colour continues down to the ground
+// (RGB 196, 216, 230).
+const Rgba kLowSky = hex(0xC4D8E6);
 
 }  // namespace
 
@@ -24,7 +25,7 @@ Image drawSky() {
     const int W = 1000, H = 254;  // 15000 x 3800 twips
     Image img(W, H);
     paintAll(img, linearGradient({0, 0}, {0, double(H)},
-                                 {{0, hex(0x2C5A8C)}, {0.45, hex(0x5F8FBF)}, {0.8, hex(0xA9C6DA)}, {1, kHaze}}));
+                                 {{0, hex(0x2C5A8C)}, {0.45, hex(0x5F8FBF)}, {0.8, hex(0xA3C3DC)}, {1, kLowSky}}));
 
     // High cirrus streaks.
     for (int y = 0; y < H; ++y)
@@ -68,20 +69,6 @@ Image drawSky() {
             img.blend(x, y, col, static_cast<float>(d * 0.97));
         }
 
-    // Far ranges fading into the haze along the horizon.
-    for (int layer = 0; layer < 2; ++layer) {
-        Mask m(W, H);
-        Path p;
-        for (int x = -2; x <= W + 2; x += 2) {
-            double ridge = 222 - 20 * fbm(x / (180.0 - 60 * layer), 5.0 + layer, 4, 405 + layer) - (layer ? 0 : 8 * std::sin(x / 90.0));
-            p.push_back({double(x), ridge + layer * 9});
-        }
-        p.push_back({double(W + 2), double(H + 2)});
-        p.push_back({-2, double(H + 2)});
-        addPolygon(m, p);
-        Rgba top = layer ? hex(0x8AA0AE) : hex(0xA5B8C2);
-        paint(img, m, linearGradient({0, 200}, {0, double(H)}, {{0, top}, {0.75, kHaze}, {1, kHaze}}));
-    }
     return img;
 }
 
@@ -138,7 +125,7 @@ Image drawMountain() {
             double detail = fbm(px / 7.0, py / 7.0, 4, 509);
             std::size_t i = static_cast<std::size_t>(y) * W + x;
             furrow[i] = g;
-            relief[i] = 34 * std::sqrt(std::min(d, 160.0) / 34) + 16 * g * smoothstep(0, 30, d) + 5 * detail;
+            relief[i] = 70 * std::sqrt(std::min(d, 220.0) / 70) + 16 * g * smoothstep(0, 30, d) + 5 * detail;
         }
     auto reliefAt = [&](int x, int y) {
         x = std::clamp(x, 0, W - 1);
@@ -190,42 +177,55 @@ Image drawMountain() {
 }
 
 // The ground strip under the terrain view: Left 0, Top 8640, 15255 x 615
-// twips in the view. Under the mountain (790..4250) it is solid to the top;
-// either side it falls to the plain at 9170, where the gun stands on the
-// left and the target on the right. Above the ground it is transparent,
-// except for low far hills in the haze.
+// twips in the view. Under the mountain (790..4250) it is the mountain's own
+// foot, solid to the top; either side it falls to the plain at 9170, where
+// the gun stands on the left and the target on the right. Above the ground
+// it is transparent, except for low far hills on the horizon.
 Image drawGround() {
     const int W = 2034, H = 82;
     const double plain = 530 / kTwips2x;  // surface of the plain, from the top
-    auto surface = [&](double x) {         // x in pixels, returns y of the ground
+    auto undulate = [](double tw) { return 1.4 * std::sin(tw / 900) + 1.4 * (fbm(tw / 700, 0.5, 3, 601) - 0.5); };
+    // The lowest shell (30 degrees, 250 m/s) passes about 8870 twips high at
+    // x 760, so the ground left of the mountain stays below that and rises in
+    // a cliff just before the mountain's foot, where the view's ground test
+    // begins (x 825).
+    auto surface = [&](double x) {  // x in pixels, returns y of the ground
         double tw = x * kTwips2x;
-        double undulate = 1.6 * std::sin(tw / 900) + 1.4 * (fbm(tw / 700, 0.5, 3, 601) - 0.5);
-        if (tw < 520) return plain + undulate * 0.5;
-        if (tw < 790) {
-            double t = (tw - 520) / 270;
-            return plain * (1 - std::pow(t, 1.6));
+        if (tw < 540) return plain + undulate(tw) * 0.4;
+        if (tw < 735) {  // a low rise in front of the cliff
+            double t = (tw - 540) / 195;
+            return plain - (210 / kTwips2x) * (3 * t * t - 2 * t * t * t);
+        }
+        if (tw < 800) {  // the cliff
+            double t = (tw - 735) / 65;
+            return (320 / kTwips2x) * (1 - std::pow(t, 0.55));
         }
         if (tw < 4250) return 0.0;
-        if (tw < 4420) {
-            double t = (tw - 4250) / 170;
-            return plain * std::pow(t, 0.7) + undulate * t;
+        if (tw < 4330) {  // the cliff on the far side
+            double t = (tw - 4250) / 80;
+            return (460 / kTwips2x) * std::pow(t, 0.5);
         }
-        return plain + undulate;
+        if (tw < 4430) {  // scree at its foot
+            double t = (tw - 4330) / 100;
+            return lerp(460 / kTwips2x, plain + undulate(tw), t * (2 - t));
+        }
+        return plain + undulate(tw);
+    };
+    auto underMountain = [&](double x) {  // 1 where the ground belongs to the mountain
+        double tw = x * kTwips2x;
+        return smoothstep(600, 760, tw) * (1 - smoothstep(4300, 4440, tw));
     };
 
     Image img(W, H);
 
-    // Far hills in the haze behind the plain.
+    // Far hills on the horizon, in the haze.
     Mask hills(W, H);
     Path hp;
-    for (int x = 0; x <= W; x += 2) {
-        double y = plain - 8 - 22 * fbm(x / 160.0, 2.0, 4, 602);
-        hp.push_back({double(x), y});
-    }
+    for (int x = 0; x <= W; x += 2) hp.push_back({double(x), plain - 6 - 20 * fbm(x / 170.0, 2.0, 4, 602)});
     hp.push_back({double(W), double(H)});
     hp.push_back({0, double(H)});
     addPolygon(hills, hp);
-    paint(img, hills, linearGradient({0, 20}, {0, plain}, {{0, hex(0xA9B6A6)}, {1, hex(0xC4CBB6)}}));
+    paint(img, hills, linearGradient({0, plain - 26}, {0, plain}, {{0, hex(0x9FB1B2)}, {1, hex(0xB9C5BC)}}));
 
     // The ground itself.
     Mask ground(W, H);
@@ -235,24 +235,33 @@ Image drawGround() {
     gp.push_back({0, double(H + 1)});
     addPolygon(ground, gp);
     paint(img, ground, [&](double x, double y) {
+        double tw = x * kTwips2x;
         double depth = y - surface(x);
+        double rockiness = underMountain(x);
+        // Plain: layered soil under a crust of grass.
         double layers = 0.5 + 0.5 * std::sin(y / 2.2 + 3 * fbm(x / 40, y / 10, 3, 603));
-        Rgba c = gradientAt({{0, hex(0xB89A6A)}, {0.4, hex(0x9C7C52)}, {1, hex(0x6E553A)}}, static_cast<float>(clamp01(y / H)));
-        c = scaled(c, static_cast<float>(0.92 + 0.1 * layers + 0.08 * (fbm(x / 3, y / 3, 2, 604) - 0.5)));
-        // A thin crust of grass and scrub on the surface.
-        double grass = 1 - smoothstep(1.5, 4.5, depth + 2 * fbm(x / 6, 0.2, 2, 605));
-        c = mix(c, hex(0x79803F), static_cast<float>(grass * 0.85));
-        return c;
+        Rgba soil = gradientAt({{0, hex(0xB39466)}, {0.5, hex(0x977650)}, {1, hex(0x6E553A)}}, static_cast<float>(clamp01(y / H)));
+        soil = scaled(soil, static_cast<float>(0.93 + 0.09 * layers));
+        // The mountain's foot: the same rock as its lower slopes, ledged and
+        // lit from the upper left, with scrub.
+        auto relief = [&](double rx, double ry) {
+            return 3 * fbm(rx / 9, ry / 4, 4, 609) + 1.5 * ridged(rx / 14, ry / 5, 3, 611) + 0.8 * std::sin(ry / 3.1 + 2 * fbm(rx / 30, ry / 8, 2, 612));
+        };
+        double gx = relief(x + 1, y) - relief(x - 1, y), gy = relief(x, y + 1) - relief(x, y - 1);
+        double lambert = (0.62 * gx + 0.55 * gy + 0.56) / (std::sqrt(gx * gx + gy * gy + 1) * 0.999);
+        Rgba rock = scaled(hex(0x84674A), static_cast<float>(0.55 + 0.6 * clamp01(lambert)));
+        double joints = fbm(x / 1.5, y / 12, 3, 610);  // vertical jointing of the cliffs
+        double cliff = (tw > 720 && tw < 800) || (tw > 4250 && tw < 4340) ? 1.0 : 0.0;
+        rock = scaled(rock, static_cast<float>(1 + cliff * 0.3 * (joints - 0.5)));
+        double slopeLight = tw < 800 ? 1.15 : (tw > 4250 ? 0.72 : 1.0);
+        rock = scaled(rock, static_cast<float>(slopeLight * (1 - 0.25 * clamp01(y / H))));
+        Rgba c = mix(soil, rock, static_cast<float>(rockiness));
+        c = scaled(c, static_cast<float>(1 + 0.08 * (fbm(x / 3, y / 3, 2, 604) - 0.5)));
+        double scrub = smoothstep(0.58, 0.72, fbm(x / 2.6, y / 2.6, 2, 506)) * rockiness * (1 - smoothstep(30, 80, y));
+        c = mix(c, hex(0x5E6B3A), static_cast<float>(scrub * 0.8));
+        double grass = (1 - smoothstep(1.5, 4.5, depth + 2 * fbm(x / 6, 0.2, 2, 605))) * (1 - rockiness);
+        return mix(c, hex(0x79803F), static_cast<float>(grass * 0.85));
     });
-    // Shading of the slopes: the left slope faces the light, the cliff right
-    // of the mountain is in shadow.
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            double tw = x * kTwips2x;
-            double shade = 0;
-            if (tw > 4250 && tw < 4480) shade = 0.35 * (1 - smoothstep(4300, 4480, tw)) * (1 - smoothstep(plain - 8, plain, y));
-            if (shade > 0) img.blend(x, y, hex(0x2A1E12), static_cast<float>(shade * ground.at(x, y)));
-        }
 
     // Shrubs and rocks on the plain.
     Rng rng(606);
@@ -260,8 +269,9 @@ Image drawGround() {
     for (int i = 0; i < 170; ++i) {
         double x = rng.range(0, W);
         double tw = x * kTwips2x;
-        if (tw > 760 && tw < 4300) continue;
+        bool onPlain = tw < 420 || tw > 4560;
         double y = surface(x);
+        if (!onPlain) continue;
         if (rng.uniform() < 0.65) {
             double r = rng.range(1.4, 3.2);
             addCircle(shrubs, {x, y - r * 0.55}, r);
@@ -278,8 +288,7 @@ Image drawGround() {
     // The gun's emplacement at the left end: a low sandbag wall.
     Mask bags(W, H);
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 5 - row; ++i)
-            addEllipse(bags, {6.0 + i * 7.0 + row * 3.5, plain - 2 - row * 3.6}, 3.9, 2.2);
+        for (int i = 0; i < 5 - row; ++i) addEllipse(bags, {6.0 + i * 7.0 + row * 3.5, plain - 2 - row * 3.6}, 3.9, 2.2);
     dropShadow(img, bags, 1, 1, 1, hex(0x2A2012, 0.45f));
     paint(img, bags, linearGradient({0, plain - 9}, {0, plain + 1}, {{0, hex(0xDCC894)}, {1, hex(0x9C8454)}}));
     return img;

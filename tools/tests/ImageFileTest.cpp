@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "raster/ImageFile.h"
 
@@ -18,22 +19,42 @@ std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
 }
 
+int paethPredict(int a, int b, int c) {
+    int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+}
+
+// Rows built so that each of the five PNG row filters is the best choice
+// for some row (row y suits filter y % 5), so a round trip exercises them all.
 Pixels8 pattern(int w, int h, int channels) {
     Pixels8 px{w, h, channels, {}};
+    const std::size_t stride = static_cast<std::size_t>(w) * channels;
+    px.data.assign(stride * h, 0);
     std::uint32_t seed = 12345;
+    auto rnd = [&] { return static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) & 0xFF; };
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < channels; ++c) {
-                seed = seed * 1103515245u + 12345u;
-                // Smooth on the left half, noisy on the right: every filter gets chosen somewhere.
-                px.data.push_back(x < w / 2 ? static_cast<std::uint8_t>(x * 20 + y * 7 + c * 50) : static_cast<std::uint8_t>(seed >> 16));
+        for (std::size_t i = 0; i < stride; ++i) {
+            std::uint8_t* row = &px.data[y * stride];
+            const std::uint8_t* up = y > 0 ? &px.data[(y - 1) * stride] : nullptr;
+            int a = i >= static_cast<std::size_t>(channels) ? row[i - channels] : 0;
+            int b = up ? up[i] : 0;
+            int c = (up && i >= static_cast<std::size_t>(channels)) ? up[i - channels] : 0;
+            int v = 0;
+            switch (y % 5) {
+                case 0: v = 0; break;                                                    // none
+                case 1: v = static_cast<int>(i / channels) * 3 + static_cast<int>(i % channels) * 50; break;  // sub
+                case 2: v = b + 1; break;                                                // up
+                case 3: v = (a + b) / 2; break;                                          // average
+                case 4: v = rnd() < 40 ? rnd() : paethPredict(a, b, c); break;  // paeth
             }
+            row[i] = static_cast<std::uint8_t>(v);
+        }
     return px;
 }
 
 // A minimal PNG reader for 8-bit truecolour files: checks every chunk's CRC
 // and undoes the row filters.
-Pixels8 decodePng(const std::vector<std::uint8_t>& png) {
+Pixels8 decodePng(const std::vector<std::uint8_t>& png, std::set<int>* filtersSeen = nullptr) {
     static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     EXPECT_TRUE(std::equal(sig, sig + 8, png.begin()));
     Pixels8 px;
@@ -67,6 +88,7 @@ Pixels8 decodePng(const std::vector<std::uint8_t>& png) {
     px.data.assign(stride * px.height, 0);
     for (int y = 0; y < px.height; ++y) {
         int filter = raw[y * (stride + 1)];
+        if (filtersSeen) filtersSeen->insert(filter);
         for (std::size_t i = 0; i < stride; ++i) {
             int a = i >= static_cast<std::size_t>(px.channels) ? px.data[y * stride + i - px.channels] : 0;
             int b = y > 0 ? px.data[(y - 1) * stride + i] : 0;
@@ -109,10 +131,12 @@ TEST(BmpWriter, HeaderAndBottomUpPaddedRows) {
 
 TEST(PngWriter, RoundTripsRgbAndRgba) {
     for (int channels : {3, 4}) {
-        Pixels8 px = pattern(37, 11, channels);
-        Pixels8 back = decodePng(raster::encodePng(px));
+        Pixels8 px = pattern(37, 20, channels);
+        std::set<int> filters;
+        Pixels8 back = decodePng(raster::encodePng(px), &filters);
+        EXPECT_EQ(filters, (std::set<int>{0, 1, 2, 3, 4})) << "the pattern should exercise every row filter";
         EXPECT_EQ(back.width, 37);
-        EXPECT_EQ(back.height, 11);
+        EXPECT_EQ(back.height, 20);
         EXPECT_EQ(back.channels, channels);
         EXPECT_EQ(back.data, px.data) << channels << " channels";
     }
