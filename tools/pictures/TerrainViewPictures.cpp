@@ -16,8 +16,8 @@ constexpr double kTwips2x = 7.5;  // twips per pixel when drawn at 2x
 
 // The pale sky low over the horizon: the bottom row of the sky picture, which
 // the terrain view's own background colour continues down to the ground
-// (RGB 196, 216, 230).
-const Rgba kLowSky = hex(0xC4D8E6);
+// (RGB 214, 226, 228).
+const Rgba kLowSky = hex(0xD6E2E4);
 
 }  // namespace
 

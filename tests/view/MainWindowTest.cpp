@@ -1,0 +1,85 @@
+// The main window on the real view: screenshots of its start, a sweep in progress and
+// the terrain view, saved for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <filesystem>
+
+#include "game/Korvane.h"
+#include "qtview/QtHost.h"
+#include "qtview/View.h"
+#include "ui/App.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    qtview::QtHost host;
+    std::unique_ptr<ui::App> app;
+    std::unique_ptr<qtview::View> view;
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(),
+                              std::filesystem::copy_options::recursive);
+        app = std::make_unique<ui::App>(host, folder.path().toStdString());
+        view = std::make_unique<qtview::View>(*app, host);
+        host.setErrorReporter([this](const std::string& e) { errors.push_back(e); });
+    }
+    void TearDown() override {
+        view.reset();
+        app.reset();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    game::Korvane& korvane() { return app->form<game::Korvane>(); }
+
+    QImage shot(const char* name) {
+        QWidget* w = view->window(korvane());
+        EXPECT_NE(w, nullptr);
+        QImage image = w->grab().toImage();
+        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
+        image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
+        return image;
+    }
+    // The colour at a point given in twips of the window's client area.
+    static QColor at(const QImage& image, int xTw, int yTw) {
+        const double scale = image.devicePixelRatio();
+        return image.pixelColor(int(xTw / 15 * scale), int(yTw / 15 * scale));
+    }
+};
+
+TEST_F(MainWindowTest, StartSweepAndTerrainView) {
+    host.dispatch([&] { korvane().show(); });
+    QImage start = shot("main-window.png");
+    EXPECT_EQ(start.width() / start.devicePixelRatio(), 15225 / 15);
+    EXPECT_EQ(start.height() / start.devicePixelRatio(), 10695 / 15);
+
+    // A sweep: the spot and the beam over the map, the profile thumbnail in the strip.
+    app->random().script(0.9f);
+    host.dispatch([&] { korvane().cmdSearch->userClick(); });
+    for (int i = 0; i < 24; ++i) host.dispatch([&] { korvane().tmrBounce_Timer(); });
+    ASSERT_FALSE(korvane().cmdMagnify->enabled());
+    QImage sweep = shot("main-window-sweep.png");
+    EXPECT_NE(sweep, start);
+
+    // Acquire at once and open the terrain view.
+    korvane().StopDepth = 1;
+    host.dispatch([&] {
+        korvane().tmrBounce_Timer();
+        korvane().tmrBounce2_Timer();
+    });
+    ASSERT_TRUE(korvane().cmdMagnify->enabled());
+    host.dispatch([&] { korvane().cmdMagnify->userClick(); });
+    QImage terrain = shot("main-window-terrain.png");
+    // The title bar of the view in the inactive-title colour, at the view's top left.
+    const QColor title = at(terrain, 400 + 60, 60);
+    EXPECT_EQ(title, QColor(128, 128, 128)) << title.name().toStdString();
+}
+
+}  // namespace
