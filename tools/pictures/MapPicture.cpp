@@ -23,7 +23,6 @@ const std::vector<Stop> kHypsometric = {
 // Dashes along a path: returns the "on" pieces.
 std::vector<Path> dashed(const Path& p, double on, double off) {
     std::vector<Path> out;
-    double pos = 0;
     bool drawing = true;
     double left = on;
     Path cur{p.front()};
@@ -43,7 +42,6 @@ std::vector<Path> dashed(const Path& p, double on, double off) {
         }
         left -= len - t;
         if (drawing) cur.push_back(b);
-        pos += len;
     }
     if (drawing && cur.size() > 1) out.push_back(cur);
     return out;
@@ -169,7 +167,7 @@ void drawWater(Image& img, const Terrain& t) {
     }
     paint(img, bank, hex(0x3E6784, 0.85f));
     paint(img, water, linearGradient({0, 0}, {kMapWidth, kMapHeight}, {{0, hex(0x6C9DBE)}, {1, hex(0x5F90B2)}}));
-    paint(img, shine, hex(0xA9CBDE, 0.5f), -0, -0);
+    paint(img, shine, hex(0xA9CBDE, 0.5f));
 }
 
 void drawForest(Image& img, const Terrain& t) {

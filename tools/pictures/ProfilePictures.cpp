@@ -80,16 +80,16 @@ Image drawProfile(int band) {
     paint(img, blurred(glow, 3), hex(0x45FF75, 0.55f));
     paint(img, edge, hex(0xA6FFB8));
 
-    // Radar echoes: bright specks scattered on the ground returns.
+    // Radar echoes: bright dots scattered on the ground returns.
     Rng rng(900 + band);
-    Mask specks(W, H);
+    Mask echoes(W, H);
     for (int i = 0; i < 60; ++i) {
         double x = rng.range(0, W);
         int c = std::clamp(static_cast<int>(x), 0, W);
         double y = skyline[c] + rng.range(0, 16);
-        if (y < H) addCircle(specks, {x, y}, rng.range(0.8, 1.8), static_cast<float>(rng.range(0.3, 0.9)));
+        if (y < H) addCircle(echoes, {x, y}, rng.range(0.8, 1.8), static_cast<float>(rng.range(0.3, 0.9)));
     }
-    paint(img, specks, hex(0xC8FFD2));
+    paint(img, echoes, hex(0xC8FFD2));
 
     // Scan lines.
     for (int y = 0; y < H; ++y)

@@ -11,7 +11,7 @@ namespace {
 struct Section {
     double from, to;  // fractions of the length
     Rgba colour;
-    double shine;     // strength of the specular streak
+    double shine;     // strength of the glossy streak
 };
 
 }  // namespace
@@ -28,7 +28,7 @@ void drawShellShape(Image& img, Vec2 tail, double angle, double length, double r
         if (u < 0.64) return R * 0.92;                 // body
         if (u < 0.93) {                                // tangent ogive down to the fuze
             double t = (u - 0.64) / 0.29;
-            return R * (0.92 - 0.62 * (1 - std::sqrt(1 - t * t)) - 0.0 * t);
+            return R * (0.92 - 0.62 * (1 - std::sqrt(1 - t * t)));
         }
         double t = (u - 0.93) / 0.07;                  // fuze, rounded tip
         return R * 0.30 * std::sqrt(std::max(0.0, 1 - t * t * 0.85));
@@ -67,9 +67,9 @@ void drawShellShape(Image& img, Vec2 tail, double angle, double length, double r
             double r = profile(std::clamp(u, 0.0, 0.9999)) / R;
             double sN = std::clamp(side / std::max(r, 0.05), -1.0, 1.0);
             double body = 0.6 + 0.55 * std::sqrt(std::max(0.0, 1 - sN * sN)) - 0.25 * sN;
-            double spec = s.shine * std::exp(-std::pow((sN + 0.45) / 0.17, 2));
+            double gleam = s.shine * std::exp(-std::pow((sN + 0.45) / 0.17, 2));
             Rgba c = scaled(s.colour, static_cast<float>(body));
-            return mix(c, hex(0xFFFFFF), static_cast<float>(std::min(0.85, spec * 0.8)));
+            return mix(c, hex(0xFFFFFF), static_cast<float>(std::min(0.85, gleam * 0.8)));
         });
     }
     // A painted yellow band: high explosive.
