@@ -21,8 +21,8 @@ void BM_PreRunFlight80deg750(benchmark::State& state) {
     for (auto _ : state) {
         g.MuzzleVelocity = 750;
         g.ElevationRad = common::sng(80 * 3.1416 / 180);
-        g.VelocityX = common::sng(g.MuzzleVelocity * std::cos(g.ElevationRad));
-        g.VelocityY = common::sng(g.MuzzleVelocity * std::sin(g.ElevationRad));
+        g.VelocityX = common::sng(double(g.MuzzleVelocity) * std::cos(double(g.ElevationRad)));
+        g.VelocityY = common::sng(double(g.MuzzleVelocity) * std::sin(double(g.ElevationRad)));
         g.PosX = g.PosY = g.FlightTime = 0;
         g.TimeStep = 0.059f;
         k.PreRunFlight([&] {

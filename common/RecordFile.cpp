@@ -31,13 +31,11 @@ public:
         do fd_ = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0666);
         while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0) fail(path_, "cannot open");
+        // A constructor that throws runs no destructor: close before every failure.
         struct stat st {};
-        if (::fstat(fd_, &st) != 0) fail(path_, "cannot examine");
-        if (S_ISDIR(st.st_mode)) {  // read-only opening of a folder succeeds
-            ::close(fd_);
-            errno = EISDIR;
-            fail(path_, "cannot open");
-        }
+        if (::fstat(fd_, &st) != 0) closeAndFail("cannot examine", errno);
+        // A folder opens read-only without an error; it is no record file all the same.
+        if (S_ISDIR(st.st_mode)) closeAndFail("cannot open", EISDIR);
         size_ = st.st_size;
     }
     ~OpenFile() {
@@ -85,6 +83,13 @@ public:
     }
 
 private:
+    [[noreturn]] void closeAndFail(const char* what, int error) {
+        ::close(fd_);
+        fd_ = -1;
+        errno = error;
+        fail(path_, what);
+    }
+
     std::string path_;
     int fd_ = -1;
     off_t size_ = 0;

@@ -11,18 +11,6 @@
 
 namespace game {
 
-namespace {
-constexpr int FlightTimeRecordNo = 5;
-constexpr int RecordLength = 10;
-
-// The bar's value as the record holds it: digits, left-justified, blank-padded.
-std::string recordText(int value) {
-    std::string text = common::str(value);
-    text.resize(RecordLength, ' ');
-    return text;
-}
-}  // namespace
-
 Korvane::Korvane(ui::App& app) : KorvaneControls(app) {}
 
 void CentreOnScreen(ui::Form& form) {
@@ -88,7 +76,9 @@ std::string Korvane::SettingsPath() { return common::appFile(shared().AppPath, "
 // that cannot be written does not stop the game: the player is told which file and
 // why, and the game goes on with the bar as it stands.
 void Korvane::WriteFlightTimeRecord() {
-    RecordBuffer = recordText(HScroll1->value());
+    // The bar's value as the record holds it: digits, left-justified, blank-padded.
+    RecordBuffer = common::str(HScroll1->value());
+    RecordBuffer.resize(RecordLength, ' ');
     try {
         common::writeRecord(SettingsPath(), FlightTimeRecordNo, RecordBuffer, RecordLength);
     } catch (const common::FileError& e) {

@@ -60,6 +60,10 @@ protected:
     void Form_QueryUnload(int& cancel, ui::UnloadMode mode) override;
 
 private:
+    // The settings file: records of 10 characters; record 5 holds the flight-time setting.
+    static constexpr int RecordLength = 10;
+    static constexpr int FlightTimeRecordNo = 5;
+
     void SetAppPath();
     std::string SettingsPath();
     void WriteFlightTimeRecord();

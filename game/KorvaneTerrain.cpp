@@ -2,8 +2,8 @@
 // scaled to the target's range; and the flight-time bar's readout.
 
 #include <cmath>
+#include <stdexcept>
 
-#include "common/AppPath.h"
 #include "common/FileError.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
@@ -18,7 +18,6 @@ using common::sng;
 using common::val;
 
 constexpr ui::Colour TitleYellow = 0x0080FFFF;
-constexpr int FlightTimeRecordNo = 5;
 constexpr int DefaultFlightTime = 15;
 }  // namespace
 
@@ -84,17 +83,17 @@ void Korvane::RestoreFlightTime() {
     int value = DefaultFlightTime;
     std::string fault;
     try {
-        RecordBuffer = common::readRecord(path, FlightTimeRecordNo, 10);
-        const double stored = val(RecordBuffer);
-        if (!(stored >= -32768.5 && stored <= 32767.5)) {
-            fault = "holds a flight-time setting beyond any range";
-        } else if (const int rounded = common::roundHalfEven(stored); rounded < 1 || rounded > 15) {
+        RecordBuffer = common::readRecord(path, FlightTimeRecordNo, RecordLength);
+        const int rounded = common::roundHalfEven(val(RecordBuffer));
+        if (rounded < 1 || rounded > 15) {
             fault = "holds the flight-time setting " + common::str(rounded) + ", not 1 to 15";
         } else {
             value = rounded;
         }
     } catch (const common::FileError& e) {
         fault = "cannot be read: " + e.fault();
+    } catch (const std::overflow_error&) {
+        fault = "holds a flight-time setting beyond any range";
     }
     HScroll1->setValue(value);
     if (!fault.empty()) ReportSettingsFault(fault);

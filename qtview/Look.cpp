@@ -134,4 +134,24 @@ QString captionText(const std::string& s) {
     return t;
 }
 
+int codePoints(QStringView s) {
+    int n = 0;
+    for (const QChar c : s)
+        if (!c.isLowSurrogate()) ++n;
+    return n;
+}
+
+int unitsFor(QStringView s, int codePoints) {
+    qsizetype i = 0;
+    for (int n = 0; i < s.size() && n < codePoints; ++n)
+        i += s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+    return int(i);
+}
+
+QString plainTitle(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    return t;
+}
+
 }  // namespace qtview

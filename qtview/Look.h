@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QString>
 #include <cmath>
 #include <string>
 
@@ -43,5 +44,13 @@ QPixmap pixmapOf(const std::string& path);
 
 // Text the model holds (UTF-8) as a QString, with CR LF and lone CR turned into line breaks.
 QString captionText(const std::string& s);
+
+// The model counts the characters of its text in code points, Qt in UTF-16 units: the
+// code points in `s`, and the units that its first `codePoints` characters take.
+int codePoints(QStringView s);
+int unitsFor(QStringView s, int codePoints);
+
+// A window title shown as given: Qt reads "[*]" as a placeholder, "[*][*]" as the text.
+QString plainTitle(const std::string& s);
 
 }  // namespace qtview

@@ -126,17 +126,21 @@ void paintLabel(QPainter& p, const ui::Control& c) {
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.setFont(toQFont(c.font()));
-    if (c.enabled()) {
-        p.setPen(toQColor(c.foreColor()));
-        p.drawText(r, flags, text);
-    } else {
-        // Disabled text is etched: a light copy below right, then grey.
-        p.setPen(toQColor(ui::sys::ButtonHighlight));
-        p.drawText(r.translated(1, 1), flags, text);
-        p.setPen(toQColor(ui::sys::GrayText));
-        p.drawText(r, flags, text);
-    }
+    drawCaption(p, r, flags, text, c.enabled(), c.foreColor());
     p.restore();
+}
+
+// The system colours of the 3-D edges that have no name in the model.
+constexpr ui::Colour DarkShadow = 0x80000015u;
+constexpr ui::Colour Light3D = 0x80000016u;
+
+// One pixel-wide frame of `q`: top and left in `topLeft`, bottom and right in `bottomRight`.
+void drawEdge(QPainter& p, const QRect& q, ui::Colour topLeft, ui::Colour bottomRight) {
+    const QColor tl = toQColor(topLeft), br = toQColor(bottomRight);
+    p.fillRect(QRect(q.left(), q.top(), q.width(), 1), tl);
+    p.fillRect(QRect(q.left(), q.top(), 1, q.height()), tl);
+    p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), br);
+    p.fillRect(QRect(q.right(), q.top(), 1, q.height()), br);
 }
 
 void paintImage(QPainter& p, const ui::Control& c) {
@@ -166,14 +170,8 @@ void drawSunkenEdge(QPainter& p, const QRectF& rf) {
     if (r.width() < 2 || r.height() < 2) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    auto edge = [&](const QRect& q, QColor tl, QColor br) {
-        p.fillRect(QRect(q.left(), q.top(), q.width(), 1), tl);
-        p.fillRect(QRect(q.left(), q.top(), 1, q.height()), tl);
-        p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), br);
-        p.fillRect(QRect(q.right(), q.top(), 1, q.height()), br);
-    };
-    edge(r, toQColor(ui::sys::ButtonShadow), toQColor(ui::sys::ButtonHighlight));
-    edge(r.adjusted(1, 1, -1, -1), toQColor(0x80000015u), toQColor(0x80000016u));
+    drawEdge(p, r, ui::sys::ButtonShadow, ui::sys::ButtonHighlight);
+    drawEdge(p, r.adjusted(1, 1, -1, -1), DarkShadow, Light3D);
     p.restore();
 }
 
@@ -182,19 +180,25 @@ void drawRaisedEdge(QPainter& p, const QRectF& rf, bool thick) {
     if (r.width() < 2 || r.height() < 2) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    auto edge = [&](const QRect& q, QColor tl, QColor br) {
-        p.fillRect(QRect(q.left(), q.top(), q.width(), 1), tl);
-        p.fillRect(QRect(q.left(), q.top(), 1, q.height()), tl);
-        p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), br);
-        p.fillRect(QRect(q.right(), q.top(), 1, q.height()), br);
-    };
     if (thick) {
-        edge(r, toQColor(0x80000016u), toQColor(0x80000015u));
-        edge(r.adjusted(1, 1, -1, -1), toQColor(ui::sys::ButtonHighlight), toQColor(ui::sys::ButtonShadow));
+        drawEdge(p, r, Light3D, DarkShadow);
+        drawEdge(p, r.adjusted(1, 1, -1, -1), ui::sys::ButtonHighlight, ui::sys::ButtonShadow);
     } else {
-        edge(r, toQColor(ui::sys::ButtonHighlight), toQColor(ui::sys::ButtonShadow));
+        drawEdge(p, r, ui::sys::ButtonHighlight, ui::sys::ButtonShadow);
     }
     p.restore();
+}
+
+void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text, bool enabled, ui::Colour colour) {
+    if (enabled) {
+        p.setPen(toQColor(colour));
+        p.drawText(r, flags, text);
+        return;
+    }
+    p.setPen(toQColor(ui::sys::ButtonHighlight));
+    p.drawText(r.translated(1, 1), flags, text);
+    p.setPen(toQColor(ui::sys::GrayText));
+    p.drawText(r, flags, text);
 }
 
 QRectF pointRect(const ui::PlottedPoint& pt) {

@@ -32,6 +32,10 @@ QRectF pointRect(const ui::PlottedPoint& pt);
 // Whether a control kind is drawn on its container's surface.
 bool isGraphical(ui::Kind k);
 
+// A caption in `colour` with the painter's font; while disabled it is etched instead: a
+// light copy below right, then grey.
+void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text, bool enabled, ui::Colour colour);
+
 // The 3-D edges of the classic look.
 void drawSunkenEdge(QPainter& p, const QRectF& r);
 void drawRaisedEdge(QPainter& p, const QRectF& r, bool thick);

@@ -52,13 +52,6 @@ QMessageBox::Icon boxIcon(int flags) {
     }
 }
 
-// A window title shown as given: Qt reads "[*]" as a placeholder, "[*][*]" as the text.
-QString plainTitle(const std::string& s) {
-    QString t = QString::fromStdString(s);
-    t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    return t;
-}
-
 void addMenuItems(QMenu& qm, ui::Control& menu, std::map<QAction*, ui::Control*>& items) {
     for (const auto& child : menu.children()) {
         ui::Control& item = *child;

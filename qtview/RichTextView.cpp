@@ -21,14 +21,6 @@ Qt::Alignment toQtAlignment(ui::Alignment a) {
     return Qt::AlignLeft;
 }
 
-// Code points in a UTF-16 string (a surrogate pair is one character of the model).
-int codePoints(QStringView s) {
-    int n = 0;
-    for (qsizetype i = 0; i < s.size(); ++i)
-        if (!s[i].isLowSurrogate()) ++n;
-    return n;
-}
-
 }  // namespace
 
 void fillDocument(QTextDocument& doc, const ui::RichDocument& rich) {
@@ -83,12 +75,7 @@ int qtPosition(const QTextDocument& doc, int model) {
     for (; b.isValid(); b = b.next()) {
         const QString text = b.text();
         const int chars = codePoints(text);
-        if (remaining <= chars || !b.next().isValid()) {
-            int i = 0;
-            for (int n = 0; i < text.size() && n < remaining; ++n)
-                i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-            return b.position() + i;
-        }
+        if (remaining <= chars || !b.next().isValid()) return b.position() + unitsFor(text, remaining);
         remaining -= chars + 2;
         if (remaining < 0) return b.next().position();  // inside a CR LF pair
     }

@@ -54,9 +54,10 @@ std::uint64_t lookHash(const ui::Control& c) {
     return h;
 }
 
-std::uint64_t pointsHash(const std::vector<ui::PlottedPoint>& pts, std::size_t n) {
-    std::uint64_t h = 0;
-    for (std::size_t i = 0; i < n && i < pts.size(); ++i) {
+// The hash of points [from, to), continuing the hash `h` of the points before them.
+std::uint64_t pointsHash(const std::vector<ui::PlottedPoint>& pts, std::size_t from, std::size_t to,
+                         std::uint64_t h = 0) {
+    for (std::size_t i = from; i < to && i < pts.size(); ++i) {
         h = mixFloat(h, pts[i].x);
         h = mixFloat(h, pts[i].y);
         h = mix(h, pts[i].colour);
@@ -240,7 +241,7 @@ void View::reconcile(Window& w) {
         e.name = c.name();
         e.index = c.index();
         e.parentWidget = parentWidget;
-        createEntry(w, c, e);
+        createEntry(c, e);
     });
     for (auto it = w.entries.begin(); it != w.entries.end();) {
         if (live.count(it->first) == 0) {
@@ -252,7 +253,7 @@ void View::reconcile(Window& w) {
     }
 }
 
-void View::createEntry(Window&, ui::Control& c, Entry& e) {
+void View::createEntry(ui::Control& c, Entry& e) {
     if (!isWindowedKind(c.kind()) || e.parentWidget.isNull()) return;
     QWidget* parent = e.parentWidget.data();
     QWidget* widget = nullptr;
@@ -310,7 +311,7 @@ void View::syncWindow(Window& w) {
     }
     walk(f, [&](ui::Control& c) {
         auto it = w.entries.find(&c);
-        if (it != w.entries.end() && it->second.revision != c.revision()) updateControl(w, c, it->second);
+        if (it != w.entries.end() && it->second.revision != c.revision()) updateControl(c, it->second);
     });
     if (w.formRevision != f.revision()) {
         applyWindow(w);
@@ -319,7 +320,7 @@ void View::syncWindow(Window& w) {
     }
 }
 
-void View::updateControl(Window&, ui::Control& c, Entry& e) {
+void View::updateControl(ui::Control& c, Entry& e) {
     ++stats_.controlUpdates;
     e.revision = c.revision();
     if (isGraphical(c.kind())) {
@@ -341,7 +342,7 @@ void View::updateContainerSurface(QWidget* widget, const ui::Control& c, Entry& 
     const std::uint64_t look = lookHash(c);
     const auto& pts = c.points();
     const std::size_t n = pts.size();
-    const bool sameSurface = look == e.lookHash && n >= e.points && pointsHash(pts, e.points) == e.pointsHash;
+    const bool sameSurface = look == e.lookHash && n >= e.points && pointsHash(pts, 0, e.points) == e.pointsHash;
     if (!sameSurface || n - e.points > MaxPointUpdates) {
         widget->update();
         ++stats_.fullRepaints;
@@ -352,9 +353,10 @@ void View::updateContainerSurface(QWidget* widget, const ui::Control& c, Entry& 
             widget->update(pointRect(pts[i]).translated(origin).toAlignedRect().adjusted(-1, -1, 1, 1));
         ++stats_.partialRepaints;
     }
+    // Past the points already hashed, when they are still the ones shown.
+    e.pointsHash = sameSurface ? pointsHash(pts, e.points, n, e.pointsHash) : pointsHash(pts, 0, n);
     e.lookHash = look;
     e.points = n;
-    e.pointsHash = pointsHash(pts, n);
 }
 
 void View::applyWindow(Window& w) {
@@ -362,11 +364,7 @@ void View::applyWindow(Window& w) {
     if (win == nullptr) return;
     ui::Form& f = *w.form;
 
-    const QString title = [&] {
-        QString t = QString::fromStdString(f.caption());
-        t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));  // shown as given
-        return t;
-    }();
+    const QString title = plainTitle(f.caption());
     if (win->windowTitle() != title) win->setWindowTitle(title);
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -23,7 +23,6 @@ namespace qtview {
 
 class QtHost;
 class Bound;
-class ContainerWidget;
 class FormWindow;
 
 class View {
@@ -94,14 +93,12 @@ private:
         std::unordered_map<const ui::Control*, Entry> entries;
         std::uint64_t structure = ~std::uint64_t(0);
         std::uint64_t formRevision = ~std::uint64_t(0);
-        std::uint64_t frontStamp = 0;
         Entry self;  // the form as a container
         // what was last given to the window manager
         int flags = -1;
         float leftTw = 0, topTw = 0;
         bool placed = false;
         std::string iconPath = "\x01";
-        bool shown = false;
     };
 
     Window* find(const ui::Form& form) const;
@@ -109,9 +106,9 @@ private:
     void destroyWindow(Window& w);
     void syncWindow(Window& w);
     void reconcile(Window& w);
-    void createEntry(Window& w, ui::Control& c, Entry& e);
+    void createEntry(ui::Control& c, Entry& e);
     void destroyEntry(Entry& e);
-    void updateControl(Window& w, ui::Control& c, Entry& e);
+    void updateControl(ui::Control& c, Entry& e);
     void updateContainerSurface(QWidget* widget, const ui::Control& c, Entry& e);
     void applyWindow(Window& w);
     QWidget* containerWidget(Window& w, const ui::Control* container);

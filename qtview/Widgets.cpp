@@ -43,18 +43,7 @@ void setFontOf(QWidget* w, const ui::Control& c) {
 }
 
 // Characters of the model (code points) in the first `units` UTF-16 units of `s`.
-int codePointsIn(const QString& s, int units) {
-    int n = 0;
-    for (int i = 0; i < std::min<int>(units, int(s.size())); ++i)
-        if (!s[i].isLowSurrogate()) ++n;
-    return n;
-}
-int unitsFor(const QString& s, int codePoints) {
-    int i = 0;
-    for (int n = 0; i < s.size() && n < codePoints; ++n)
-        i += s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
-    return i;
-}
+int codePointsIn(const QString& s, int units) { return codePoints(QStringView(s).left(units)); }
 
 }  // namespace
 
@@ -275,17 +264,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
         p.drawPixmap(QPoint(content.left() + (content.width() - size.width()) / 2, top), pm);
         if (stack) textRect = QRect(content.left(), top + size.height(), content.width(), textH);
     }
-    if (!text.isEmpty()) {
-        if (c.enabled()) {
-            p.setPen(toQColor(c.foreColor()));
-            p.drawText(textRect, textFlags, text);
-        } else {
-            p.setPen(toQColor(ui::sys::ButtonHighlight));
-            p.drawText(textRect.translated(1, 1), textFlags, text);
-            p.setPen(toQColor(ui::sys::GrayText));
-            p.drawText(textRect, textFlags, text);
-        }
-    }
+    if (!text.isEmpty()) drawCaption(p, textRect, textFlags, text, c.enabled(), c.foreColor());
     if (hasFocus()) {
         QStyleOptionFocusRect opt;
         opt.initFrom(this);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "common/AppPath.h"
+
 namespace ui {
 
 App::App(Host& host, std::string folder) : host_(host), folder_(std::move(folder)), scheduler_(host) {}
@@ -19,9 +21,7 @@ void App::formLoaded(Form& f) { loaded_.push_back(&f); }
 void App::formUnloaded(Form& f) { loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &f), loaded_.end()); }
 
 Picture App::designPicture(const std::string& relative) const {
-    std::string path = folder_;
-    if (path.empty() || path.back() != '/') path += '/';
-    path += relative;
+    const std::string path = common::appFile(folder_, relative);
     try {
         return loadPicture(path);
     } catch (const FileError& e) {

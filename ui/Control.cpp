@@ -227,10 +227,8 @@ void Control::setDrawWidth(float v) {
 void Control::setVisible(bool v) { checkAlive(); assign(visible_, v); }
 void Control::setEnabled(bool v) {
     checkAlive();
-    bool changed = enabled_ != v;
     assign(enabled_, v);
     if (kind_ == Kind::Timer) timerSettingsChanged();
-    (void)changed;
 }
 void Control::setCaption(const std::string& v) { checkAlive(); assign(caption_, v); }
 void Control::setBackColor(Colour c) { checkAlive(); assign(backColor_, c); }
@@ -408,7 +406,9 @@ void Control::timerSettingsChanged() {
 }
 
 void Control::userClick() {
-    if (enabled_ && onClick) onClick();
+    if (!enabled_) return;
+    // A copy runs: a handler that unloads its window destroys this control and onClick.
+    if (const auto handler = onClick) handler();
 }
 
 // ---- tree ----

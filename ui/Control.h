@@ -195,7 +195,6 @@ public:
     std::unique_ptr<Control> release(Control& child);
     // Copies the design properties of this control into `into` (not name, index, children).
     void copyDesignTo(Control& into) const;
-    std::vector<PlottedPoint>& mutablePoints() { return points_; }
 
 protected:
     friend class Form;

@@ -57,7 +57,7 @@ void Form::destroyControls() {
     byKey_.clear();
     copies_.clear();
     children_.clear();
-    mutablePoints().clear();
+    points_.clear();
     ++structureRev_;
     markDirty();
 }

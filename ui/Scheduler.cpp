@@ -53,7 +53,8 @@ void Scheduler::runDue() {
             bool& flag;
             ~Reset() { flag = false; }
         } reset{inTick_};
-        if (next->onTimer) next->onTimer();  // may destroy `next`
+        // A copy runs: a handler that unloads its window destroys `next` and its onTimer.
+        if (const auto handler = next->onTimer) handler();
     }
     notify();
 }

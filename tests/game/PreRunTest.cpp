@@ -29,8 +29,8 @@ TEST_F(GameTest, PreRunLengthAndReadout) {
         k.Label15->setCaption(c.k);
         g.MuzzleVelocity = c.velocity;
         g.ElevationRad = sng(c.degrees * 3.1416 / 180);
-        g.VelocityX = sng(g.MuzzleVelocity * std::cos(g.ElevationRad));
-        g.VelocityY = sng(g.MuzzleVelocity * std::sin(g.ElevationRad));
+        g.VelocityX = sng(double(g.MuzzleVelocity) * std::cos(double(g.ElevationRad)));
+        g.VelocityY = sng(double(g.MuzzleVelocity) * std::sin(double(g.ElevationRad)));
         g.PosX = g.PosY = g.FlightTime = 0;
         g.TimeStep = c.dt;
         int steps = 0;

@@ -169,7 +169,6 @@ TEST_F(RadarTest, WallsHandOverAndBeepWhateverTheSoundSwitch) {
 TEST_F(RadarTest, SpeedAndThumbnailEdgeCases) {
     search(6000);
     host.advance(50);
-    const std::string firstProfile = k.Picture4->picture().path;
 
     g.PosX = 7360;
     k.SweepSpeed = 1234;
@@ -189,7 +188,6 @@ TEST_F(RadarTest, SpeedAndThumbnailEdgeCases) {
         EXPECT_EQ(g.PosX, c.to);
         EXPECT_EQ(k.Picture4->picture().path, host.path("Graphics/Profile7.bmp")) << c.to;
     }
-    (void)firstProfile;
 }
 
 // A target straight below the gun point: the split point lies at r / (1 + r) along the

@@ -196,6 +196,8 @@ TEST_F(TerrainTest, BadSettingsRecordGivesFifteen) {
         {"sixteen", [this](testhost::TestHost& h) { writeFile(h.path("extra.txt"), std::string(40, ' ') + "16        "); }},
         {"beyond 16 bits",
          [this](testhost::TestHost& h) { writeFile(h.path("extra.txt"), std::string(40, ' ') + "99999     "); }},
+        {"a half that rounds beyond 16 bits",
+         [this](testhost::TestHost& h) { writeFile(h.path("extra.txt"), std::string(40, ' ') + "32767.5   "); }},
         {"cut short", [this](testhost::TestHost& h) { writeFile(h.path("extra.txt"), std::string(20, ' ')); }},
         {"a folder in its place",
          [](testhost::TestHost& h) {

@@ -87,6 +87,30 @@ TEST_F(SchedulerTest, TicksNeverNest) {
     EXPECT_EQ(ticks.size(), 3u);  // B still ran after each A
 }
 
+// A tick or a click whose handler unloads the handler's own window: the handler runs to
+// its end although its control is destroyed inside it (a sanitizer build sees any read
+// of the destroyed handler's captures).
+TEST_F(SchedulerTest, AHandlerMayUnloadItsOwnWindow) {
+    const std::string tag(64, 't');  // captured by value: held outside the handler's small buffer
+    probe.TimerA->onTimer = [this, tag] {
+        probe.unload();
+        ticks.push_back(tag);
+    };
+    start(probe.TimerA, 10);
+    host.advance(50);
+    EXPECT_EQ(ticks, std::vector<std::string>{tag});
+    EXPECT_FALSE(probe.isLoaded());
+
+    probe.load();
+    probe.Bar->onClick = [this, tag] {
+        probe.unload();
+        ticks.push_back(tag);
+    };
+    probe.Bar->userClick();
+    EXPECT_EQ(ticks.size(), 2u);
+    EXPECT_FALSE(probe.isLoaded());
+}
+
 TEST_F(SchedulerTest, AnUnloadedWindowsTimersStop) {
     start(probe.TimerA, 10);
     probe.unload();
