@@ -1,6 +1,7 @@
-// Draws every picture of the game into the assets folder.
+// Draws every picture of the program into the data folder (run with the offscreen
+// platform: QT_QPA_PLATFORM=offscreen).
 //
-//   korvane_drawpictures <assets-dir> [--preview <dir>] [name...]
+//   korvane_drawpictures <data-dir> [--preview <dir>] [name...]
 //
 // With names, only those pictures are drawn. --preview also writes an
 // enlarged PNG of each picture (over a checkerboard where it is
@@ -12,54 +13,62 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
 #include "pictures/Pictures.h"
-#include "raster/ImageFile.h"
 
 namespace {
 
-using raster::Image;
-
 struct Picture {
     std::string name;  // for the command line and the preview
-    std::string file;  // relative to the assets folder
-    std::function<Image()> draw;
+    std::string file;  // relative to the data folder; .bmp is written as a 24-bit BMP
+    std::function<QImage()> draw;
 };
+
+// Pictures still drawn on the raster canvas, handed over as a QImage.
+QImage fromRaster(const raster::Image& img) {
+    QImage out(img.width(), img.height(), QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const raster::Rgba& c = img.at(x, y);
+            auto byte = [](float v) { return std::clamp(static_cast<int>(v * 255.0f + 0.5f), 0, 255); };
+            out.setPixel(x, y, qRgba(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
+        }
+    return out;
+}
+
+template <class F>
+std::function<QImage()> raster(F draw) {
+    return [draw] { return fromRaster(draw()); };
+}
 
 std::vector<Picture> catalogue() {
     using namespace pictures;
     std::vector<Picture> list = {
-        {"terrain-map", "pictures/terrain-map.png", drawTerrainMap},
-        {"window-background", "pictures/window-background.png", drawWindowBackground},
-        {"mortar-label", "pictures/mortar-label.png", drawMortarLabel},
-        {"icon-32", "pictures/icon-32.png", [] { return drawIcon(32); }},
-        {"icon-64", "pictures/icon-64.png", [] { return drawIcon(64); }},
-        {"gun-emblem", "pictures/gun-emblem.png", drawGunEmblem},
-        {"fire-button", "pictures/fire-button.png", drawFireButton},
-        {"shell", "pictures/shell.png", drawShell},
-        {"panel-marker", "pictures/panel-marker.png", drawPanelMarker},
-        {"sky", "pictures/sky.png", drawSky},
-        {"mountain", "pictures/mountain.png", drawMountain},
-        {"ground", "pictures/ground.png", drawGround},
-        {"target", "pictures/target.png", drawTarget},
-        {"burst", "pictures/burst.png", drawBurst},
+        {"terrain-map", "pictures/terrain-map.png", raster(drawTerrainMap)},
+        {"window-background", "pictures/window-background.png", raster(drawWindowBackground)},
+        {"mortar-label", "pictures/mortar-label.png", raster(drawMortarLabel)},
+        {"icon-32", "pictures/icon-32.png", raster([] { return drawIcon(32); })},
+        {"icon-64", "pictures/icon-64.png", raster([] { return drawIcon(64); })},
+        {"gun-emblem", "pictures/gun-emblem.png", raster(drawGunEmblem)},
+        {"fire-button", "pictures/fire-button.png", raster(drawFireButton)},
+        {"shell", "pictures/shell.png", raster(drawShell)},
+        {"panel-marker", "pictures/panel-marker.png", raster(drawPanelMarker)},
+        {"sky", "pictures/sky.png", raster(drawSky)},
+        {"mountain", "pictures/mountain.png", raster(drawMountain)},
+        {"ground", "pictures/ground.png", raster(drawGround)},
+        {"target", "pictures/target.png", raster(drawTarget)},
+        {"burst", "pictures/burst.png", raster(drawBurst)},
     };
     for (int band = 1; band <= 10; ++band)
         list.push_back({"profile" + std::to_string(band), "Graphics/Profile" + std::to_string(band) + ".bmp",
-                        [band] { return drawProfile(band); }});
+                        raster([band] { return drawProfile(band); })});
+    // Pictures of the other windows: add entries here, one QImage function each.
     return list;
-}
-
-Image preview(const Image& img) {
-    int k = 1;
-    while (img.width() * (k + 1) <= 1100 && img.height() * (k + 1) <= 800 && k < 10) ++k;
-    Image out(img.width() * k, img.height() * k);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) {
-            bool light = ((x / 8) + (y / 8)) % 2 == 0;
-            out.at(x, y) = light ? raster::hex(0xE8E8E8) : raster::hex(0xB8B8B8);
-            out.blend(x, y, img.at(x / k, y / k));
-        }
-    return out;
 }
 
 bool endsWith(const std::string& s, const char* suffix) {
@@ -67,9 +76,31 @@ bool endsWith(const std::string& s, const char* suffix) {
     return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
+// The picture enlarged over a checkerboard, so transparency shows.
+QImage preview(const QImage& img) {
+    int k = 1;
+    while (img.width() * (k + 1) <= 1100 && img.height() * (k + 1) <= 800 && k < 10) ++k;
+    QImage out(img.width() * k, img.height() * k, QImage::Format_RGB32);
+    QPainter p(&out);
+    for (int y = 0; y < out.height(); y += 8)
+        for (int x = 0; x < out.width(); x += 8)
+            p.fillRect(x, y, 8, 8, ((x / 8) + (y / 8)) % 2 == 0 ? QColor(0xE8E8E8) : QColor(0xB8B8B8));
+    p.drawImage(QRect(0, 0, out.width(), out.height()), img);
+    return out;
+}
+
+// BMP files are 24-bit (the radar reads them as such); everything else is PNG.
+bool save(const QImage& img, const std::string& path) {
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    if (endsWith(path, ".bmp"))
+        return img.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path), "BMP");
+    return img.save(QString::fromStdString(path), "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QGuiApplication qapp(argc, argv);  // fonts and painting need a GUI application
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <assets-dir> [--preview <dir>] [name...]\n", argv[0]);
         return 2;
@@ -83,12 +114,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const Picture& p : catalogue()) {
         if (!only.empty() && std::find(only.begin(), only.end(), p.name) == only.end()) continue;
-        Image img = p.draw();
+        QImage img = p.draw();
         std::string path = out + "/" + p.file;
-        bool ok = endsWith(p.file, ".bmp") ? raster::saveBmp(path, img) : raster::savePng(path, img);
+        bool ok = save(img, path);
         std::printf("%-18s %4d x %-4d %s%s\n", p.name.c_str(), img.width(), img.height(), path.c_str(), ok ? "" : "  FAILED");
         if (!ok) ++failures;
-        if (!previewDir.empty()) raster::savePng(previewDir + "/" + p.name + ".png", preview(img));
+        if (!previewDir.empty()) save(preview(img), previewDir + "/" + p.name + ".png");
     }
     return failures == 0 ? 0 : 1;
 }
