@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Single.h"
+#include "documents/Analysis.h"
 #include "ui/App.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void Korvane::wire() {
     tmrBounce2->onTimer = [this] { tmrBounce2_Timer(); };
     cmdMagnify->onClick = [this] { cmdMagnify_Click(); };
     HScroll1->onChange = [this] { HScroll1_Change(); };
+    wireDocuments();
 }
 
 void Korvane::Form_Load() {
@@ -96,6 +98,7 @@ void Korvane::ReportSettingsFault(const std::string& fault) {
 void Korvane::Form_QueryUnload(int& /*cancel*/, ui::UnloadMode /*mode*/) {
     // The other windows close before this one, in a fixed order; each that is open
     // runs its own unload handlers. (The game's satellite windows join this list.)
+    if (auto* analysis = app().existing<documents::Analysis>()) analysis->unload();
 }
 
 void Korvane::cmdCancel_Click() { app().end(); }

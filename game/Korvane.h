@@ -47,6 +47,18 @@ public:
     void cmdMagnify_Click();
     void HScroll1_Change();
 
+    // ---- Help documents and the readme box (KorvaneDocuments.cpp) ----
+    void mnuIntro_Click();
+    void mnuScenario_Click();
+    void mnuRules_Click();
+    void mnuPhysics_Click();
+    void mnuCodeSegment_Click();
+    void mnuPrint_Click();
+    void mnuReadme_Click();
+    void cmdCloseReadme_Click();
+    void wireDocuments();
+    // ---- end of Help documents ----
+
     // Runs the whole flight from the launch state in the program-wide variables,
     // calling `record` after each step.
     void PreRunFlight(const std::function<void()>& record);

@@ -47,13 +47,19 @@ struct FaceChoice {
     int minWeight;
 };
 
-// The one table of font faces. Sans names go to metric-compatible faces, the black face
-// to the heaviest sans at Black weight, the script face to a calligraphic one.
+// The one table of font faces. Sans, serif and mono names go to metric-compatible
+// faces, the black face to the heaviest sans at Black weight, the script face to a
+// calligraphic one.
 const FaceChoice FaceTable[] = {
     {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"}, QFont::Normal},
     {"Arial", {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}, QFont::Normal},
     {"Arial Black", {"Arial Black", "DejaVu Sans", "Nimbus Sans", "Liberation Sans"}, QFont::Black},
     {"Mural Script", {"Z003", "URW Chancery L", "TeX Gyre Chorus", "DejaVu Serif"}, QFont::Normal},
+    // The documents' faces. Symbol-font text arrives as Unicode Greek and signs, so it
+    // needs a serif face that has them.
+    {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif", "Nimbus Roman"}, QFont::Normal},
+    {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono", "Nimbus Mono PS"}, QFont::Normal},
+    {"Symbol", {"Liberation Serif", "DejaVu Serif", "Tinos", "Nimbus Roman"}, QFont::Normal},
 };
 const FaceChoice DefaultFace = {"", {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"}, QFont::Normal};
 

@@ -228,8 +228,12 @@ void QtHost::playSound(const std::string& path) {
 
 // ---- clipboard, focus, menu ----
 
+// The windows' text ends its lines in CR LF, as their text boxes report it; on this
+// platform's clipboard lines end in LF.
 void QtHost::setClipboardText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QString t = QString::fromStdString(text);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QGuiApplication::clipboard()->setText(t);
 }
 
 std::string QtHost::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }

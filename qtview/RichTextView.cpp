@@ -21,6 +21,15 @@ Qt::Alignment toQtAlignment(ui::Alignment a) {
     return Qt::AlignLeft;
 }
 
+QTextCharFormat::VerticalAlignment toQtShift(ui::VerticalShift s) {
+    switch (s) {
+    case ui::VerticalShift::Super: return QTextCharFormat::AlignSuperScript;
+    case ui::VerticalShift::Sub: return QTextCharFormat::AlignSubScript;
+    case ui::VerticalShift::None: break;
+    }
+    return QTextCharFormat::AlignNormal;
+}
+
 }  // namespace
 
 void fillDocument(QTextDocument& doc, const ui::RichDocument& rich) {
@@ -33,9 +42,16 @@ void fillDocument(QTextDocument& doc, const ui::RichDocument& rich) {
         QTextBlockFormat bf;
         bf.setAlignment(toQtAlignment(para.alignment));
         bf.setLeftMargin(px(para.leftIndentTw));
+        bf.setRightMargin(px(para.rightIndentTw));
         bf.setTextIndent(px(para.firstIndentTw));
         bf.setTopMargin(px(para.spaceBeforeTw));
         bf.setBottomMargin(px(para.spaceAfterTw));
+        // The document counts stops from the page's margin, Qt from where the first line
+        // starts: a hanging indent's tab stop then lines the text up with the lines below.
+        QList<QTextOption::Tab> tabs;
+        const float firstLineTw = para.leftIndentTw + para.firstIndentTw;
+        for (float stopTw : para.tabStopsTw) tabs.append(QTextOption::Tab(px(stopTw - firstLineTw), QTextOption::LeftTab));
+        bf.setTabPositions(tabs);
         if (first) {
             cur.setBlockFormat(bf);
             first = false;
@@ -47,6 +63,7 @@ void fillDocument(QTextDocument& doc, const ui::RichDocument& rich) {
             cf.setFont(toQFont(run.fontName, run.sizePt, run.bold, run.italic, run.underline),
                        QTextCharFormat::FontPropertiesAll);
             cf.setForeground(toQColor(run.colour));
+            cf.setVerticalAlignment(toQtShift(run.shift));
             QString text = QString::fromStdString(run.text);
             // A line break inside a paragraph stays a break within the paragraph.
             text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -10,6 +11,7 @@
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -467,6 +469,12 @@ void RichTextWidget::selectionChanged() {
     const int a = modelPosition(doc, cur.selectionStart());
     const int b = modelPosition(doc, cur.selectionEnd());
     input([a, b](ui::Control& c) { c.userSelect(a, b - a); });
+}
+
+QMimeData* RichTextWidget::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    return data;
 }
 
 void RichTextWidget::refreshState() {

@@ -156,7 +156,8 @@ private:
     std::vector<std::string> shown_;
 };
 
-// The rich text box: read-only, selectable; selections go to the model.
+// The rich text box: read-only, selectable; selections go to the model. Its own copy
+// (Ctrl+C, the context menu) puts plain text on the clipboard, as the window's Copy does.
 class RichTextWidget : public QTextEdit, public Bound {
 public:
     RichTextWidget(View& view, ui::Control& control, QWidget* parent);
@@ -164,6 +165,7 @@ public:
 
 protected:
     void refreshState() override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     void selectionChanged();

@@ -12,6 +12,9 @@
 //  - A final paragraph left empty by a closing \par is dropped, so "Text\par" is one
 //    paragraph; a document with nothing in it still has one empty paragraph.
 //  - \_ is a plain hyphen, \~ a no-break space, \- and hidden (\v) text are dropped.
+//  - \super and \up raise text, \sub and \dn lower it, \nosupersub (or \up0, \dn0)
+//    puts it back on the line; the amount of \up and \dn is not kept.
+//  - Tab stops (\tx) are kept as left-aligned stops; their kinds and leaders are not.
 //  - Text in the Symbol font is mapped to Unicode (Greek letters, bullet, maths signs).
 //  - Code pages 1252 (the default, also used for any page not listed here), 28591 and
 //    65001 are decoded; an unassigned byte becomes U+FFFD, as does a lone surrogate.
@@ -38,6 +41,7 @@ constexpr std::int64_t ParamSaturation = 10'000'000'000;  // more than any int
 constexpr int MaxHalfPoints = 3276;
 constexpr int MaxFallbackChars = 16;
 constexpr int DefaultHalfPoints = 24;
+constexpr std::size_t MaxTabStops = 64;
 
 // ---- Characters --------------------------------------------------------------------
 
@@ -267,10 +271,10 @@ std::optional<Token> Lexer::hex() {
 enum class Op {
     Document, Ansi, CodePage, DefaultFont, FontTable, ColourTable, Skip, Font, FontSize, Bold,
     Italic, Underline, UnderlineOff, Hidden, Colour, Plain, Par, Pard, Align, Spacing, Char,
-    Unicode, UnicodeSkip, Channel, Cell, Row
+    Unicode, UnicodeSkip, Channel, Cell, Row, Shift, ShiftBy, TabStop
 };
 // clang-format on
-enum Spacing { LeftIndent, FirstIndent, SpaceBefore, SpaceAfter };
+enum Spacing { LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter };
 
 struct Keyword {
     std::string_view name;
@@ -290,7 +294,8 @@ constexpr Keyword Keywords[] = {
     {"blue", Op::Channel, 2},      {"bullet", Op::Char, 0x2022},
     {"cell", Op::Cell},            {"cf", Op::Colour},
     {"colortbl", Op::ColourTable}, {"datastore", Op::Skip},
-    {"deff", Op::DefaultFont},     {"emdash", Op::Char, 0x2014},
+    {"deff", Op::DefaultFont},     {"dn", Op::ShiftBy, int(VerticalShift::Sub)},
+    {"emdash", Op::Char, 0x2014},
     {"emspace", Op::Char, 0x2003}, {"endash", Op::Char, 0x2013},
     {"enspace", Op::Char, 0x2002}, {"f", Op::Font},
     {"fi", Op::Spacing, FirstIndent}, {"filetbl", Op::Skip},
@@ -306,7 +311,8 @@ constexpr Keyword Keywords[] = {
     {"line", Op::Par},             {"listoverridetable", Op::Skip},
     {"listtable", Op::Skip},       {"lquote", Op::Char, 0x2018},
     {"nestcell", Op::Cell},        {"nestrow", Op::Row},
-    {"nonshppict", Op::Skip},      {"object", Op::Skip},
+    {"nonshppict", Op::Skip},      {"nosupersub", Op::Shift, int(VerticalShift::None)},
+    {"object", Op::Skip},
     {"page", Op::Par},             {"par", Op::Par},
     {"pard", Op::Pard},            {"pict", Op::Skip},
     {"plain", Op::Plain},          {"pn", Op::Skip},
@@ -314,13 +320,17 @@ constexpr Keyword Keywords[] = {
     {"qj", Op::Align, Left},       {"ql", Op::Align, Left},
     {"qr", Op::Align, Right},      {"rdblquote", Op::Char, 0x201D},
     {"red", Op::Channel, 0},       {"revtbl", Op::Skip},
+    {"ri", Op::Spacing, RightIndent},
     {"row", Op::Row},              {"rquote", Op::Char, 0x2019},
     {"rsidtbl", Op::Skip},         {"rtf", Op::Document},
     {"sa", Op::Spacing, SpaceAfter}, {"sb", Op::Spacing, SpaceBefore},
     {"sect", Op::Par},             {"shpinst", Op::Skip},
-    {"stylesheet", Op::Skip},      {"tab", Op::Char, '\t'},
+    {"stylesheet", Op::Skip},      {"sub", Op::Shift, int(VerticalShift::Sub)},
+    {"super", Op::Shift, int(VerticalShift::Super)},
+    {"tab", Op::Char, '\t'},
     {"tc", Op::Skip},              {"template", Op::Skip},
-    {"themedata", Op::Skip},       {"u", Op::Unicode},
+    {"themedata", Op::Skip},       {"tx", Op::TabStop},
+    {"u", Op::Unicode},
     {"uc", Op::UnicodeSkip},       {"ul", Op::Underline},
     {"uld", Op::Underline},        {"uldash", Op::Underline},
     {"uldashd", Op::Underline},    {"uldashdd", Op::Underline},
@@ -330,7 +340,8 @@ constexpr Keyword Keywords[] = {
     {"ulthdash", Op::Underline},   {"ulthdashd", Op::Underline},
     {"ulthdashdd", Op::Underline}, {"ulthldash", Op::Underline},
     {"ululdbwave", Op::Underline}, {"ulw", Op::Underline},
-    {"ulwave", Op::Underline},     {"v", Op::Hidden},
+    {"ulwave", Op::Underline},     {"up", Op::ShiftBy, int(VerticalShift::Super)},
+    {"v", Op::Hidden},
     {"xe", Op::Skip},              {"xmlnstbl", Op::Skip},
 };
 // clang-format on
@@ -353,6 +364,7 @@ struct CharFormat {
     bool underline = false;
     bool hidden = false;
     int colour = 0;
+    VerticalShift shift = VerticalShift::None;
 };
 
 struct Group {
@@ -565,8 +577,8 @@ void RtfReader::textWord(const Keyword& k, const Token& t) {
         case Op::Pard: g.para = RichParagraph{}; break;
         case Op::Align: g.para.alignment = Alignment(k.arg); break;
         case Op::Spacing: {
-            float* field[] = {&g.para.leftIndentTw, &g.para.firstIndentTw, &g.para.spaceBeforeTw,
-                              &g.para.spaceAfterTw};
+            float* field[] = {&g.para.leftIndentTw, &g.para.rightIndentTw, &g.para.firstIndentTw,
+                              &g.para.spaceBeforeTw, &g.para.spaceAfterTw};
             if (t.hasParam) *field[k.arg] = float(p);
             break;
         }
@@ -578,6 +590,14 @@ void RtfReader::textWord(const Keyword& k, const Token& t) {
             g.fallbackChars = t.hasParam ? std::clamp(p, 0, MaxFallbackChars) : 1;
             break;
         case Op::Cell: ++pendingCells_; break;
+        case Op::Shift: g.chr.shift = VerticalShift(k.arg); break;
+        case Op::ShiftBy:  // \up and \dn: half points, default 6; 0 is back on the line
+            g.chr.shift = t.hasParam && p == 0 ? VerticalShift::None : VerticalShift(k.arg);
+            break;
+        case Op::TabStop:
+            if (t.hasParam && p > 0 && g.para.tabStopsTw.size() < MaxTabStops)
+                g.para.tabStopsTw.push_back(float(p));
+            break;
         default: break;
     }
 }
@@ -691,10 +711,11 @@ RichRun& RtfReader::runFor(const CharFormat& f) {
     if (!runs.empty()) {
         const RichRun& r = runs.back();
         if (r.fontName == font && r.sizePt == size && r.bold == f.bold && r.italic == f.italic &&
-            r.underline == f.underline && r.colour == colour)
+            r.underline == f.underline && r.colour == colour && r.shift == f.shift)
             return runs.back();
     }
-    return runs.emplace_back(RichRun{{}, font, size, f.bold, f.italic, f.underline, colour});
+    return runs.emplace_back(
+        RichRun{{}, font, size, f.bold, f.italic, f.underline, colour, f.shift});
 }
 
 // An unknown font number falls back to the default font; no font table, no name.

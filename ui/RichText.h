@@ -10,6 +10,9 @@
 
 namespace ui {
 
+// Where a run stands against the line: raised (superscript) or lowered (subscript).
+enum class VerticalShift { None, Super, Sub };
+
 struct RichRun {
     std::string text;  // UTF-8
     std::string fontName;
@@ -18,15 +21,18 @@ struct RichRun {
     bool italic = false;
     bool underline = false;
     Colour colour = 0;  // RGB, black unless the document says otherwise
+    VerticalShift shift = VerticalShift::None;
 };
 
 struct RichParagraph {
     std::vector<RichRun> runs;
     Alignment alignment = Alignment::Left;
     float leftIndentTw = 0;
+    float rightIndentTw = 0;
     float firstIndentTw = 0;
     float spaceBeforeTw = 0;
     float spaceAfterTw = 0;
+    std::vector<float> tabStopsTw;  // left-aligned stops, in the order given
 };
 
 struct RichDocument {

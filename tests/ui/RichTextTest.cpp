@@ -253,6 +253,30 @@ TEST(RichTextFormat, ParagraphsTakeTheFormatAtTheirMark) {
     }
 }
 
+// Formulas: raised and lowered text, and paragraphs laid out with indents and tab stops.
+TEST(RichTextFormat, SuperscriptSubscriptTabStopsAndRightIndent) {
+    using ui::VerticalShift;
+    const auto d = parseRtf(doc(
+        R"(\li360\ri240\tx1440\tx2880 v{\sub x}\tab t{\super 2}\up6 u\up0 n\dn4 d\nosupersub e\par)"
+        R"(\pard next\par)"));
+    ASSERT_EQ(d.paragraphs.size(), 2u);
+    const ui::RichParagraph& p = d.paragraphs[0];
+    EXPECT_EQ(p.leftIndentTw, 360);
+    EXPECT_EQ(p.rightIndentTw, 240);
+    EXPECT_EQ(p.tabStopsTw, (std::vector<float>{1440, 2880}));
+    std::vector<std::pair<std::string, VerticalShift>> runs;
+    for (const auto& r : p.runs) runs.emplace_back(r.text, r.shift);
+    const std::vector<std::pair<std::string, VerticalShift>> expected = {
+        {"v", VerticalShift::None}, {"x", VerticalShift::Sub},   {"\tt", VerticalShift::None},
+        {"2u", VerticalShift::Super}, {"n", VerticalShift::None},
+        {"d", VerticalShift::Sub},   {"e", VerticalShift::None}};
+    EXPECT_EQ(runs, expected);
+    // \pard clears the stops and indents; \plain puts text back on the line.
+    EXPECT_TRUE(d.paragraphs[1].tabStopsTw.empty());
+    EXPECT_EQ(d.paragraphs[1].rightIndentTw, 0);
+    EXPECT_EQ(parseRtf(doc(R"(\super a\plain b)")).paragraphs[0].runs.back().shift, VerticalShift::None);
+}
+
 TEST(RichTextFormat, PlainTextJoinsParagraphsWithCrLf) {
     EXPECT_EQ(textOf(doc(R"(One\par\par {\b Two}\par Three\par)")), "One\r\n\r\nTwo\r\nThree");
 }

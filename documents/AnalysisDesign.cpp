@@ -1,0 +1,48 @@
+// Design of the document window: the rich text box over a row of four buttons. The
+// window's size, place and caption here are those of the Introduction; every document
+// command sets its own (DocumentLayout.cpp).
+
+#include "documents/Analysis.h"
+
+namespace documents {
+
+namespace {
+
+using ui::Control;
+using ui::Kind;
+
+const ui::Font ButtonFont{"MS Sans Serif", 8.25f, false};
+
+Control& button(ui::Form& w, const char* name, float left, const char* caption) {
+    Control& c = w.add(Kind::CommandButton, name);
+    c.setGeometryTw(left, 8745, 975, 350);
+    c.setCaption(caption);
+    c.setFont(ButtonFont);
+    return c;
+}
+
+}  // namespace
+
+void Analysis::design() {
+    setCaption("Introduction");
+    setBorder(ui::FormBorder::FixedSingle);
+    setMaxButton(false);
+    setClientSizeTw(6040 - ui::FrameWidthTw, 9615 - ui::FrameHeightTw);
+
+    Control& text = add(Kind::RichTextBox, "rtbMath");
+    text.setGeometryTw(0, 0, 6000, 8640);
+    text.setBackColor(ui::sys::WindowBackground);
+
+    button(*this, "cmdFreeFall", 120, "Projectile");
+    button(*this, "cmdCopy", 1680, "Copy").setEnabled(false);
+    button(*this, "cmdCancel", 3240, "Cancel");
+    button(*this, "cmdTrajectory", 4800, "Trajectory");
+}
+
+void Analysis::wire() {
+    rtbMath->onSelChange = [this] { rtbMath_SelChange(); };
+    cmdCopy->onClick = [this] { cmdCopy_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+}
+
+}  // namespace documents

@@ -1,0 +1,222 @@
+// The Help documents in their real windows: each one rendered and saved as a screenshot
+// for a person to look at, laid out without a horizontal scroll and with no text cut by
+// the window's edge; selection by mouse and keyboard, and Copy to the real clipboard.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <filesystem>
+
+#include "documents/Analysis.h"
+#include "game/Korvane.h"
+#include "qtview/QtHost.h"
+#include "qtview/RichTextView.h"
+#include "qtview/View.h"
+#include "ui/App.h"
+
+namespace {
+
+class DocumentWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    qtview::QtHost host;
+    std::unique_ptr<ui::App> app;
+    std::unique_ptr<qtview::View> view;
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(),
+                              std::filesystem::copy_options::recursive);
+        app = std::make_unique<ui::App>(host, folder.path().toStdString());
+        view = std::make_unique<qtview::View>(*app, host);
+        host.setErrorReporter([this](const std::string& e) { errors.push_back(e); });
+        host.dispatch([&] { korvane().show(); });
+    }
+    void TearDown() override {
+        view.reset();
+        app.reset();
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    game::Korvane& korvane() { return app->form<game::Korvane>(); }
+    documents::Analysis& analysis() { return app->form<documents::Analysis>(); }
+    QTextEdit* editOf(ui::Control& c) { return dynamic_cast<QTextEdit*>(view->widget(c)); }
+
+    static void save(QWidget* w, const QString& name) {
+        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
+        w->grab().save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
+    }
+
+    // Every laid-out line of `edit` ends inside `window`'s client area, and no line
+    // needs a horizontal scroll. Monospaced paragraphs (quoted code) stay on one line.
+    static void expectFits(QTextEdit* edit, QWidget* window) {
+        EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0);
+        QTextDocument* doc = edit->document();
+        const int rightEdge = window->width();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QRectF box = doc->documentLayout()->blockBoundingRect(b);
+            QTextLayout* layout = b.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const double right = box.x() + line.x() + line.naturalTextWidth();
+                const int onWindow = edit->viewport()->mapTo(window, QPoint(int(std::ceil(right)), 0)).x();
+                EXPECT_LE(onWindow, rightEdge) << "cut off: " << b.text().toStdString();
+            }
+            const bool code = b.begin() != b.end() && QFontInfo(b.begin().fragment().charFormat().font()).fixedPitch();
+            if (code && !b.text().trimmed().isEmpty()) {
+                EXPECT_EQ(layout->lineCount(), 1) << "code line wraps: " << b.text().toStdString();
+            }
+        }
+    }
+};
+
+TEST_F(DocumentWindowTest, EveryDocumentFitsItsWindow) {
+    const struct {
+        ui::Ref* item;
+        const char* shot;
+        bool fitsWithoutScrolling;  // the small windows show their whole text
+    } docs[] = {
+        {&korvane().mnuIntro, "document-introduction.png", false},
+        {&korvane().mnuScenario, "document-scenario.png", true},
+        {&korvane().mnuRules, "document-rules.png", true},
+        {&korvane().mnuPhysics, "document-analysis.png", false},
+        {&korvane().mnuCodeSegment, "document-code.png", false},
+        {&korvane().mnuPrint, "document-printing.png", true},
+    };
+    for (const auto& d : docs) {
+        SCOPED_TRACE(d.shot);
+        host.dispatch([&] { (*d.item)->userClick(); });
+        ASSERT_TRUE(analysis().isLoaded());
+        QWidget* window = view->window(analysis());
+        QTextEdit* edit = editOf(*analysis().rtbMath);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_FALSE(edit->document()->isEmpty());
+        expectFits(edit, window);
+        if (d.fitsWithoutScrolling) {
+            EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0);
+        }
+        // A long document is saved page by page.
+        QScrollBar* bar = edit->verticalScrollBar();
+        for (int page = 1, at = 0;; ++page, at += bar->pageStep()) {
+            bar->setValue(at);
+            save(window, QString(d.shot).replace(".png", page == 1 ? ".png" : QString("-%1.png").arg(page)));
+            if (at >= bar->maximum()) break;
+        }
+        bar->setValue(0);
+    }
+}
+
+TEST_F(DocumentWindowTest, ReadmeFitsItsBoxOverTheMap) {
+    host.dispatch([&] { korvane().mnuReadme->userClick(); });
+    QTextEdit* edit = editOf(*korvane().txtReadme);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_FALSE(edit->document()->isEmpty());
+    expectFits(edit, edit);  // the box lies wholly inside the map
+    auto* close = dynamic_cast<QPushButton*>(view->widget(*korvane().cmdCloseReadme));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isVisible());
+    save(view->window(korvane()), "main-window-readme.png");
+    close->click();
+    EXPECT_FALSE(edit->isVisible());
+}
+
+TEST_F(DocumentWindowTest, MouseAndKeyboardSelectionEnableCopyWhichPutsPlainText) {
+    host.dispatch([&] { korvane().mnuRules->userClick(); });
+    QTextEdit* edit = editOf(*analysis().rtbMath);
+    auto* copy = dynamic_cast<QPushButton*>(view->widget(*analysis().cmdCopy));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled());
+
+    // A press and release at one point places the caret and selects nothing.
+    QWidget* vp = edit->viewport();
+    const QRectF first = edit->document()->documentLayout()->blockBoundingRect(edit->document()->begin());
+    const QPointF start(first.left() + 2, first.center().y());
+    auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, vp->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(vp, &e);
+    };
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, start, Qt::NoButton);
+    EXPECT_FALSE(copy->isEnabled());
+
+    // A drag across the title selects it: Copy comes on.
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPointF(first.right() - 2, first.center().y()), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, QPointF(first.right() - 2, first.center().y()), Qt::NoButton);
+    EXPECT_GT(analysis().rtbMath->selLength(), 0);
+    EXPECT_TRUE(copy->isEnabled());
+
+    // The keyboard: Home, then Shift+End selects the first line.
+    auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QCoreApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, mods);
+        QCoreApplication::sendEvent(edit, &release);
+    };
+    key(Qt::Key_Home);
+    EXPECT_EQ(analysis().rtbMath->selLength(), 0);
+    EXPECT_TRUE(copy->isEnabled());  // stays on
+    key(Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(analysis().rtbMath->selText(), "Rules of the Game");
+
+    QGuiApplication::clipboard()->setText("before");
+    copy->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Rules of the Game"));
+
+    // Select all and copy: plain text, lines ending in LF on this platform.
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(analysis().rtbMath->selLength(), int(analysis().rtbMath->text().size()));
+    copy->click();
+    const QString all = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(all.startsWith(QStringLiteral("Rules of the Game\nRounds.")));
+    EXPECT_FALSE(all.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+TEST(RichTextView, FormulasKeepTheirRaisedAndLoweredPartsTabsAndIndents) {
+    ui::RichDocument doc;
+    ui::RichParagraph p;
+    p.leftIndentTw = 720;
+    p.rightIndentTw = 150;
+    p.tabStopsTw = {3240};
+    p.runs.push_back({"v", "Times New Roman", 12});
+    p.runs.push_back({"x", "Times New Roman", 12, false, false, false, 0, ui::VerticalShift::Sub});
+    p.runs.push_back({"\tt", "Times New Roman", 12});
+    p.runs.push_back({"2", "Times New Roman", 12, false, false, false, 0, ui::VerticalShift::Super});
+    doc.paragraphs = {p};
+    QTextDocument qd;
+    qtview::fillDocument(qd, doc);
+    const QTextBlockFormat bf = qd.begin().blockFormat();
+    EXPECT_DOUBLE_EQ(bf.rightMargin(), 10.0);
+    ASSERT_EQ(bf.tabPositions().size(), 1);
+    EXPECT_DOUBLE_EQ(bf.tabPositions()[0].position, (3240.0 - 720.0) / 15);  // from the indent
+    auto formatAfter = [&](int pos) {
+        QTextCursor c(&qd);
+        c.setPosition(pos);
+        return c.charFormat();
+    };
+    EXPECT_EQ(formatAfter(1).verticalAlignment(), QTextCharFormat::AlignNormal);     // v
+    EXPECT_EQ(formatAfter(2).verticalAlignment(), QTextCharFormat::AlignSubScript);  // x
+    EXPECT_EQ(formatAfter(4).verticalAlignment(), QTextCharFormat::AlignNormal);     // t
+    EXPECT_EQ(formatAfter(5).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+}
+
+}  // namespace
