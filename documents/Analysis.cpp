@@ -4,6 +4,7 @@
 #include "documents/Analysis.h"
 
 #include "common/Single.h"
+#include "trajectory/frmTrajectory.h"
 
 namespace documents {
 
@@ -21,12 +22,24 @@ void Analysis::cmdCopy_Click() {
     if (rtbMath->selLength() > 0) app().host().setClipboardText(rtbMath->selText());
 }
 
+// Shows a demonstrator (loading it runs its own load handler, which places it at its
+// start position) and moves it over the main window; a second click brings it to the
+// front and back to that point.
+void Analysis::OpenDemonstrator(ui::Form& demonstrator) {
+    demonstrator.show();
+    if (MainWindow != nullptr) PlaceDemonstrator(demonstrator, *MainWindow);
+}
+
+void Analysis::cmdTrajectory_Click() { OpenDemonstrator(app().form<trajectory::frmTrajectory>()); }
+
+// Closes this window first, then the demonstrators; one that is not open is left alone.
 void Analysis::cmdCancel_Click() {
     unload();
     if (MainWindow != nullptr && MainWindow->isLoaded()) {
         MainWindow->control("Label28").setVisible(false);
         MainWindow->control("Label29").setVisible(false);
     }
+    if (auto* w = app().existing<trajectory::frmTrajectory>()) w->unload();
 }
 
 }  // namespace documents

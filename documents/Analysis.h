@@ -26,11 +26,15 @@ public:
     // ---- handlers ----
     void rtbMath_SelChange();
     void cmdCopy_Click();
+    void cmdTrajectory_Click();
     void cmdCancel_Click();
 
 protected:
     void design() override;
     void wire() override;
+
+private:
+    void OpenDemonstrator(ui::Form& demonstrator);
 };
 
 // Where both demonstrators open: 6200 twips right of and 1500 below the main window's

@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include "pictures/Pictures.h"
+#include "pictures/TrajectoryPictures.h"
 
 namespace {
 
@@ -68,6 +69,15 @@ std::vector<Picture> catalogue() {
         list.push_back({"profile" + std::to_string(band), "Graphics/Profile" + std::to_string(band) + ".bmp",
                         raster([band] { return drawProfile(band); })});
     // Pictures of the other windows: add entries here, one QImage function each.
+    // The trajectory simulator.
+    list.insert(list.end(), {
+        {"trajectory-theta", "pictures/trajectory-theta.png", drawThetaGlyph},
+        {"trajectory-v0", "pictures/trajectory-v0.png", drawLaunchSpeedGlyph},
+        {"vector-plus-vy", "pictures/vector-plus-vy.png", drawPlusVySymbol},
+        {"vector-minus-vy", "pictures/vector-minus-vy.png", drawMinusVySymbol},
+        {"vector-vx", "pictures/vector-vx.png", drawVxSymbol},
+        {"vector-v", "pictures/vector-v.png", drawResultantSymbol},
+    });
     return list;
 }
 

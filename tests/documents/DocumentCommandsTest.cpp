@@ -5,6 +5,7 @@
 
 #include "documents/Analysis.h"
 #include "documents/DocumentLayout.h"
+#include "trajectory/frmTrajectory.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -130,11 +131,48 @@ TEST_F(DocumentsTest, CancelClosesTheWindowAndHidesThePlaceNamesTheTitleBarDoesN
     EXPECT_TRUE(host.messageBoxes.empty());
 }
 
+TEST_F(DocumentsTest, TrajectoryOpensOverTheMainWindowAndReturnsThereWhenClickedAgain) {
+    auto& traj = host.app().form<trajectory::frmTrajectory>();
+    k.move(2000, 1000);
+    k.mnuPhysics->userClick();
+    a().cmdTrajectory->userClick();
+    ASSERT_TRUE(traj.isLoaded());
+    EXPECT_TRUE(traj.visible());
+    EXPECT_EQ(traj.left(), 8200);
+    EXPECT_EQ(traj.top(), 2500);
+
+    // Moved by the user, then the main window moves too: a second click brings the
+    // window to the front at the main window's new corner.
+    traj.move(100, 100);
+    k.move(500, 700);
+    const auto before = traj.frontStamp();
+    a().cmdTrajectory->userClick();
+    EXPECT_GT(traj.frontStamp(), before);
+    EXPECT_EQ(traj.left(), 6700);
+    EXPECT_EQ(traj.top(), 2200);
+}
+
+TEST_F(DocumentsTest, CancelClosesTheOpenDemonstratorsTheTitleBarLeavesThem) {
+    auto& traj = host.app().form<trajectory::frmTrajectory>();
+    k.mnuPhysics->userClick();
+    a().cmdTrajectory->userClick();
+    a().unload(ui::UnloadMode::FormControlMenu);
+    EXPECT_TRUE(traj.isLoaded());
+
+    k.mnuPhysics->userClick();
+    a().cmdCancel->userClick();
+    EXPECT_FALSE(a().isLoaded());
+    EXPECT_FALSE(traj.isLoaded());
+    EXPECT_TRUE(k.isLoaded());
+}
+
 TEST_F(DocumentsTest, ClosingTheMainWindowClosesTheDocumentWindow) {
-    k.mnuIntro->userClick();
+    k.mnuPhysics->userClick();
+    a().cmdTrajectory->userClick();
     ASSERT_TRUE(a().isLoaded());
     k.unload(ui::UnloadMode::FormControlMenu);
     EXPECT_FALSE(a().isLoaded());
+    EXPECT_FALSE(host.app().form<trajectory::frmTrajectory>().isLoaded());
     EXPECT_FALSE(k.isLoaded());
 }
 
