@@ -6,7 +6,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
-#include <QDir>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,51 +13,24 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <filesystem>
 
 #include "documents/Analysis.h"
-#include "game/Korvane.h"
-#include "qtview/QtHost.h"
 #include "qtview/RichTextView.h"
-#include "qtview/View.h"
-#include "ui/App.h"
+#include "tests/view/GameViewFixture.h"
 
 namespace {
 
-class DocumentWindowTest : public ::testing::Test {
+class DocumentWindowTest : public viewtest::GameViewFixture {
 protected:
-    QTemporaryDir folder;
-    qtview::QtHost host;
-    std::unique_ptr<ui::App> app;
-    std::unique_ptr<qtview::View> view;
-    std::vector<std::string> errors;
-
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
-        app = std::make_unique<ui::App>(host, folder.path().toStdString());
-        view = std::make_unique<qtview::View>(*app, host);
-        host.setErrorReporter([this](const std::string& e) { errors.push_back(e); });
+        GameViewFixture::SetUp();
         host.dispatch([&] { korvane().show(); });
     }
-    void TearDown() override {
-        view.reset();
-        app.reset();
-        EXPECT_TRUE(errors.empty()) << errors.front();
-    }
-    game::Korvane& korvane() { return app->form<game::Korvane>(); }
     documents::Analysis& analysis() { return app->form<documents::Analysis>(); }
     QTextEdit* editOf(ui::Control& c) { return dynamic_cast<QTextEdit*>(view->widget(c)); }
-
-    static void save(QWidget* w, const QString& name) {
-        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        w->grab().save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
-    }
 
     // Every laid-out line of `edit` ends inside `window`'s client area, and no line
     // needs a horizontal scroll. Monospaced paragraphs (quoted code) stay on one line.
