@@ -4,6 +4,7 @@
 #include "documents/Analysis.h"
 
 #include "common/Single.h"
+#include "freefall/projectile.h"
 #include "trajectory/frmTrajectory.h"
 
 namespace documents {
@@ -30,6 +31,8 @@ void Analysis::OpenDemonstrator(ui::Form& demonstrator) {
     if (MainWindow != nullptr) PlaceDemonstrator(demonstrator, *MainWindow);
 }
 
+void Analysis::cmdFreeFall_Click() { OpenDemonstrator(app().form<freefall::projectile>()); }
+
 void Analysis::cmdTrajectory_Click() { OpenDemonstrator(app().form<trajectory::frmTrajectory>()); }
 
 // Closes this window first, then the demonstrators; one that is not open is left alone.
@@ -40,6 +43,7 @@ void Analysis::cmdCancel_Click() {
         MainWindow->control("Label29").setVisible(false);
     }
     if (auto* w = app().existing<trajectory::frmTrajectory>()) w->unload();
+    if (auto* w = app().existing<freefall::projectile>()) w->unload();
 }
 
 }  // namespace documents

@@ -26,6 +26,7 @@ public:
     // ---- handlers ----
     void rtbMath_SelChange();
     void cmdCopy_Click();
+    void cmdFreeFall_Click();
     void cmdTrajectory_Click();
     void cmdCancel_Click();
 

@@ -42,6 +42,7 @@ void Analysis::design() {
 void Analysis::wire() {
     rtbMath->onSelChange = [this] { rtbMath_SelChange(); };
     cmdCopy->onClick = [this] { cmdCopy_Click(); };
+    cmdFreeFall->onClick = [this] { cmdFreeFall_Click(); };
     cmdTrajectory->onClick = [this] { cmdTrajectory_Click(); };
     cmdCancel->onClick = [this] { cmdCancel_Click(); };
 }

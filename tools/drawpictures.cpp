@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "pictures/FreefallPictures.h"
 #include "pictures/Pictures.h"
 #include "pictures/TrajectoryPictures.h"
 
@@ -77,6 +78,14 @@ std::vector<Picture> catalogue() {
         {"vector-minus-vy", "pictures/vector-minus-vy.png", drawMinusVySymbol},
         {"vector-vx", "pictures/vector-vx.png", drawVxSymbol},
         {"vector-v", "pictures/vector-v.png", drawResultantSymbol},
+        // The linear motion and free fall demonstrator.
+        {"ball-linear-motion", "pictures/ball-linear-motion.png", [] { return drawBallButton(1, 85); }},
+        {"ball-free-fall", "pictures/ball-free-fall.png", [] { return drawBallButton(2, 85); }},
+        {"ball-combined", "pictures/ball-combined.png", [] { return drawBallButton(3, 77); }},
+        {"velocity-x", "pictures/velocity-x.png", [] { return drawVelocitySymbol('x'); }},
+        {"velocity-y", "pictures/velocity-y.png", [] { return drawVelocitySymbol('y'); }},
+        {"freefall-ground", "pictures/freefall-ground.png", drawFreefallGround},
+        {"freefall-icon", "pictures/freefall-icon.png", [] { return drawFreefallIcon(32); }},
     });
     return list;
 }

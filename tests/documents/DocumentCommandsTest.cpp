@@ -5,6 +5,7 @@
 
 #include "documents/Analysis.h"
 #include "documents/DocumentLayout.h"
+#include "freefall/projectile.h"
 #include "trajectory/frmTrajectory.h"
 #include "tests/game/GameFixture.h"
 
@@ -131,47 +132,77 @@ TEST_F(DocumentsTest, CancelClosesTheWindowAndHidesThePlaceNamesTheTitleBarDoesN
     EXPECT_TRUE(host.messageBoxes.empty());
 }
 
-TEST_F(DocumentsTest, TrajectoryOpensOverTheMainWindowAndReturnsThereWhenClickedAgain) {
-    auto& traj = host.app().form<trajectory::frmTrajectory>();
-    k.move(2000, 1000);
-    k.mnuPhysics->userClick();
-    a().cmdTrajectory->userClick();
-    ASSERT_TRUE(traj.isLoaded());
-    EXPECT_TRUE(traj.visible());
-    EXPECT_EQ(traj.left(), 8200);
-    EXPECT_EQ(traj.top(), 2500);
+TEST_F(DocumentsTest, DemonstratorsOpenOverTheMainWindowAndReturnThereWhenClickedAgain) {
+    const struct {
+        const char* what;
+        ui::Ref Analysis::*button;
+        ui::Form& window;
+    } cases[] = {
+        {"Projectile", &Analysis::cmdFreeFall, host.app().form<freefall::projectile>()},
+        {"Trajectory", &Analysis::cmdTrajectory, host.app().form<trajectory::frmTrajectory>()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        k.move(2000, 1000);
+        k.mnuPhysics->userClick();
+        (a().*c.button)->userClick();
+        ASSERT_TRUE(c.window.isLoaded());
+        EXPECT_TRUE(c.window.visible());
+        EXPECT_EQ(c.window.left(), 8200);
+        EXPECT_EQ(c.window.top(), 2500);
 
-    // Moved by the user, then the main window moves too: a second click brings the
-    // window to the front at the main window's new corner.
-    traj.move(100, 100);
-    k.move(500, 700);
-    const auto before = traj.frontStamp();
+        // Moved by the user, then the main window moves too: a second click brings the
+        // window to the front at the main window's new corner.
+        c.window.move(100, 100);
+        k.move(500, 700);
+        const auto before = c.window.frontStamp();
+        (a().*c.button)->userClick();
+        EXPECT_GT(c.window.frontStamp(), before);
+        EXPECT_EQ(c.window.left(), 6700);
+        EXPECT_EQ(c.window.top(), 2200);
+    }
+}
+
+TEST_F(DocumentsTest, ProjectileThenTrajectoryLieAtOnePointTheLaterInFront) {
+    auto& proj = host.app().form<freefall::projectile>();
+    auto& traj = host.app().form<trajectory::frmTrajectory>();
+    k.mnuPhysics->userClick();
+    a().cmdFreeFall->userClick();
     a().cmdTrajectory->userClick();
-    EXPECT_GT(traj.frontStamp(), before);
-    EXPECT_EQ(traj.left(), 6700);
-    EXPECT_EQ(traj.top(), 2200);
+    EXPECT_EQ(proj.left(), traj.left());
+    EXPECT_EQ(proj.top(), traj.top());
+    EXPECT_GT(traj.frontStamp(), proj.frontStamp());
 }
 
 TEST_F(DocumentsTest, CancelClosesTheOpenDemonstratorsTheTitleBarLeavesThem) {
+    auto& proj = host.app().form<freefall::projectile>();
     auto& traj = host.app().form<trajectory::frmTrajectory>();
     k.mnuPhysics->userClick();
+    a().cmdFreeFall->userClick();
     a().cmdTrajectory->userClick();
     a().unload(ui::UnloadMode::FormControlMenu);
+    EXPECT_TRUE(proj.isLoaded());
     EXPECT_TRUE(traj.isLoaded());
 
+    // One open, one not: Cancel closes the one and leaves the other alone.
+    traj.unload();
     k.mnuPhysics->userClick();
     a().cmdCancel->userClick();
     EXPECT_FALSE(a().isLoaded());
+    EXPECT_FALSE(proj.isLoaded());
     EXPECT_FALSE(traj.isLoaded());
     EXPECT_TRUE(k.isLoaded());
+    EXPECT_TRUE(host.messageBoxes.empty());
 }
 
-TEST_F(DocumentsTest, ClosingTheMainWindowClosesTheDocumentWindow) {
+TEST_F(DocumentsTest, ClosingTheMainWindowClosesTheDocumentWindowAndTheDemonstrators) {
     k.mnuPhysics->userClick();
+    a().cmdFreeFall->userClick();
     a().cmdTrajectory->userClick();
     ASSERT_TRUE(a().isLoaded());
     k.unload(ui::UnloadMode::FormControlMenu);
     EXPECT_FALSE(a().isLoaded());
+    EXPECT_FALSE(host.app().form<freefall::projectile>().isLoaded());
     EXPECT_FALSE(host.app().form<trajectory::frmTrajectory>().isLoaded());
     EXPECT_FALSE(k.isLoaded());
 }
