@@ -7,6 +7,8 @@
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Single.h"
+#include "game/About.h"
+#include "game/frmMasters.h"
 #include "ui/App.h"
 
 namespace game {
@@ -26,6 +28,7 @@ void Korvane::wire() {
     tmrBounce2->onTimer = [this] { tmrBounce2_Timer(); };
     cmdMagnify->onClick = [this] { cmdMagnify_Click(); };
     HScroll1->onChange = [this] { HScroll1_Change(); };
+    wireHelp();
 }
 
 void Korvane::Form_Load() {
@@ -93,9 +96,25 @@ void Korvane::ReportSettingsFault(const std::string& fault) {
                         ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
 }
 
+namespace {
+
+// Unloads window F if it was ever created; one that is not open is not affected.
+template <class F>
+void unloadWindow(ui::App& app) {
+    if (F* f = app.existing<F>()) f->unload();
+}
+
+}  // namespace
+
 void Korvane::Form_QueryUnload(int& /*cancel*/, ui::UnloadMode /*mode*/) {
-    // The other windows close before this one, in a fixed order; each that is open
-    // runs its own unload handlers. (The game's satellite windows join this list.)
+    // The other windows close before this one, in this order; each that is open runs
+    // its own unload handlers. The demonstrators come first, the document window
+    // between the Masters list and the About box.
+    for (auto close : {
+             &unloadWindow<frmMasters>,
+             &unloadWindow<About>,
+         })
+        close(app());
 }
 
 void Korvane::cmdCancel_Click() { app().end(); }

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "pictures/MastersPictures.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -68,6 +69,7 @@ std::vector<Picture> catalogue() {
         list.push_back({"profile" + std::to_string(band), "Graphics/Profile" + std::to_string(band) + ".bmp",
                         raster([band] { return drawProfile(band); })});
     // Pictures of the other windows: add entries here, one QImage function each.
+    list.push_back({"masters-shield", "pictures/masters-shield.png", drawMastersShield});
     return list;
 }
 
