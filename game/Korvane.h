@@ -63,6 +63,13 @@ public:
     // calling `record` after each step.
     void PreRunFlight(const std::function<void()>& record);
 
+    // ---- sound switch, Help pop-up, About box, uninstall note (KorvaneHelp.cpp) ----
+    void cmdSound_Click();
+    void cmdHelp_Click();
+    void mnuMasters_Click();
+    void mnuAbout_Click();
+    void mnuUninstall_Click();
+
     Module1& m() { return app().global<Module1>(); }
     common::SharedState& shared() { return app().global<common::SharedState>(); }
 
@@ -89,6 +96,8 @@ private:
     void PlaceMountain();
     void ShowScales();
     void TitleView();
+    // Help pop-up and its own items.
+    void wireHelp();
 };
 
 // Puts a window in the middle of the screen, outer size, single precision.

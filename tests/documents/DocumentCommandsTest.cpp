@@ -77,6 +77,20 @@ TEST_F(DocumentsTest, EachCommandSizesPlacesTitlesAndLaysOutTheOneWindow) {
     EXPECT_TRUE(host.messageBoxes.empty());
 }
 
+// The way a user gets there: the Help button's pop-up menu.
+TEST_F(DocumentsTest, HelpPopUpItemsOpenTheirDocuments) {
+    for (const auto& [item, caption] : {std::pair{"mnuScenario", "Scenario"}, std::pair{"mnuRules", "Rules"},
+                                        std::pair{"mnuCodeSegment", "Computer Code"}}) {
+        host.scriptMenuChoice(item);
+        k.cmdHelp->userClick();
+        ASSERT_TRUE(a().isLoaded()) << item;
+        EXPECT_EQ(a().caption(), caption);
+    }
+    host.scriptMenuChoice("mnuReadme");
+    k.cmdHelp->userClick();
+    EXPECT_TRUE(k.txtReadme->visible());
+}
+
 TEST_F(DocumentsTest, CopyFollowsTheFirstSelectionAndCopiesItAsPlainText) {
     k.mnuRules->userClick();
     EXPECT_FALSE(a().cmdCopy->enabled());

@@ -23,10 +23,10 @@
 
 namespace {
 
-class DocumentWindowTest : public viewtest::GameViewFixture {
+class DocumentWindowTest : public viewtest::GameViewTest {
 protected:
     void SetUp() override {
-        GameViewFixture::SetUp();
+        GameViewTest::SetUp();
         host.dispatch([&] { korvane().show(); });
     }
     documents::Analysis& analysis() { return app->form<documents::Analysis>(); }
@@ -86,7 +86,8 @@ TEST_F(DocumentWindowTest, EveryDocumentFitsItsWindow) {
         QScrollBar* bar = edit->verticalScrollBar();
         for (int page = 1, at = 0;; ++page, at += bar->pageStep()) {
             bar->setValue(at);
-            save(window, QString(d.shot).replace(".png", page == 1 ? ".png" : QString("-%1.png").arg(page)));
+            const QString name = QString(d.shot).replace(".png", page == 1 ? ".png" : QString("-%1.png").arg(page));
+            shot(analysis(), name.toStdString().c_str());
             if (at >= bar->maximum()) break;
         }
         bar->setValue(0);
@@ -103,7 +104,7 @@ TEST_F(DocumentWindowTest, ReadmeFitsItsBoxOverTheMap) {
     auto* close = dynamic_cast<QPushButton*>(view->widget(*korvane().cmdCloseReadme));
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->isVisible());
-    save(view->window(korvane()), "main-window-readme.png");
+    shot("main-window-readme.png");
     close->click();
     EXPECT_FALSE(edit->isVisible());
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The program's windows on the real view, over a fresh copy of the run folder's data.
+// The game on the real view, in a fresh copy of the program's folder, with screenshots
+// written for a person to look at.
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
-#include <QString>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <filesystem>
@@ -19,7 +21,7 @@
 
 namespace viewtest {
 
-class GameViewFixture : public ::testing::Test {
+class GameViewTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
     qtview::QtHost host;
@@ -42,12 +44,22 @@ protected:
     }
     game::Korvane& korvane() { return app->form<game::Korvane>(); }
 
-    // Saves a window's picture among the screenshots, for a person to look at.
-    static QImage save(QWidget* w, const QString& name) {
-        QImage image = w->grab().toImage();
+    // Saves `image` under the screenshot folder and hands it back.
+    static QImage save(const QImage& image, const char* name) {
         QDir().mkpath(KORVANE_SCREENSHOT_DIR);
         image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
         return image;
+    }
+    QImage shot(const ui::Form& form, const char* name) {
+        QWidget* w = view->window(form);
+        EXPECT_NE(w, nullptr);
+        return w == nullptr ? QImage() : save(w->grab().toImage(), name);
+    }
+    QImage shot(const char* name) { return shot(korvane(), name); }
+    // The colour at a point given in twips of the window's client area.
+    static QColor at(const QImage& image, int xTw, int yTw) {
+        const double scale = image.devicePixelRatio();
+        return image.pixelColor(int(xTw / 15 * scale), int(yTw / 15 * scale));
     }
 };
 

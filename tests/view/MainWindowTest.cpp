@@ -1,28 +1,11 @@
 // The main window on the real view: screenshots of its start, a sweep in progress and
 // the terrain view, saved for a person to look at.
 
-#include <gtest/gtest.h>
-
-#include <QImage>
-#include <QWidget>
-
 #include "tests/view/GameViewFixture.h"
 
 namespace {
 
-class MainWindowTest : public viewtest::GameViewFixture {
-protected:
-    QImage shot(const char* name) {
-        QWidget* w = view->window(korvane());
-        EXPECT_NE(w, nullptr);
-        return save(w, name);
-    }
-    // The colour at a point given in twips of the window's client area.
-    static QColor at(const QImage& image, int xTw, int yTw) {
-        const double scale = image.devicePixelRatio();
-        return image.pixelColor(int(xTw / 15 * scale), int(yTw / 15 * scale));
-    }
-};
+using MainWindowTest = viewtest::GameViewTest;
 
 TEST_F(MainWindowTest, StartSweepAndTerrainView) {
     host.dispatch([&] { korvane().show(); });
