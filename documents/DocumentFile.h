@@ -9,7 +9,7 @@
 namespace documents {
 
 // The whole file, byte for byte. Throws common::FileError naming the file and the
-// fault: missing, a folder in its place, or unreadable.
+// fault: missing, a folder or a device in its place, or unreadable.
 std::string readDocument(const std::string& path);
 
 // A message box that names the file and the fault; the game goes on.

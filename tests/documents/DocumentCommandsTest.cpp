@@ -259,7 +259,7 @@ TEST_F(DocumentsTest, UnreadableDocumentsAreReportedAndChangeNothing) {
     } cases[] = {
         {&k.mnuRules, "Help/Rules.rtf", [](const std::string& p, const std::string&) { fs::remove(p); }, "file not found"},
         {&k.mnuPhysics, "Help/Analysis.rtf",
-         [](const std::string& p, const std::string&) { fs::remove(p), fs::create_directory(p); }, "folder"},
+         [](const std::string& p, const std::string&) { fs::remove(p), fs::create_directory(p); }, "Is a directory"},
         {&k.mnuPrint, "Help/Printing.rtf",
          [](const std::string&, const std::string& folder) {
              fs::remove_all(folder + "/Help");
