@@ -18,6 +18,8 @@
 #include <QTextLayout>
 
 #include "documents/Analysis.h"
+#include "freefall/projectile.h"
+#include "trajectory/frmTrajectory.h"
 #include "qtview/RichTextView.h"
 #include "tests/view/GameViewFixture.h"
 
@@ -79,6 +81,7 @@ TEST_F(DocumentWindowTest, EveryDocumentFitsItsWindow) {
         EXPECT_TRUE(edit->isReadOnly());
         EXPECT_FALSE(edit->document()->isEmpty());
         expectFits(edit, window);
+        if (d.item == &korvane().mnuScenario) shot("main-window-place-names.png");
         if (d.fitsWithoutScrolling) {
             EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0);
         }
@@ -162,6 +165,32 @@ TEST_F(DocumentWindowTest, MouseAndKeyboardSelectionEnableCopyWhichPutsPlainText
     EXPECT_TRUE(all.startsWith(QStringLiteral("Rules of the Game\nRounds.")));
     EXPECT_FALSE(all.contains(QLatin1Char('\r')));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+TEST_F(DocumentWindowTest, ButtonsOpenTheDemonstratorsAndCancelClosesThemAll) {
+    host.dispatch([&] { korvane().mnuPhysics->userClick(); });
+    auto button = [&](ui::Ref& r) { return dynamic_cast<QPushButton*>(view->widget(*r)); };
+    QPushButton* projectile = button(analysis().cmdFreeFall);
+    QPushButton* trajectory = button(analysis().cmdTrajectory);
+    ASSERT_NE(projectile, nullptr);
+    ASSERT_NE(trajectory, nullptr);
+    projectile->click();
+    trajectory->click();
+    auto& proj = app->form<freefall::projectile>();
+    auto& traj = app->form<trajectory::frmTrajectory>();
+    ASSERT_NE(view->window(proj), nullptr);
+    ASSERT_NE(view->window(traj), nullptr);
+    EXPECT_TRUE(view->window(proj)->isVisible());
+    EXPECT_TRUE(view->window(traj)->isVisible());
+    EXPECT_EQ(view->window(proj)->pos(), view->window(traj)->pos());
+
+    button(analysis().cmdCancel)->click();
+    EXPECT_FALSE(analysis().isLoaded());
+    EXPECT_FALSE(proj.isLoaded());
+    EXPECT_FALSE(traj.isLoaded());
+    EXPECT_EQ(view->window(analysis()), nullptr);
+    EXPECT_EQ(view->window(proj), nullptr);
+    EXPECT_EQ(view->window(traj), nullptr);
 }
 
 TEST(RichTextView, FormulasKeepTheirRaisedAndLoweredPartsTabsAndIndents) {
