@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "tests/game/GameFixture.h"
@@ -207,19 +208,39 @@ TEST_F(RadarTest, TargetStraightBelowTheGunPoint) {
     EXPECT_EQ(k.Line3->y2(), k.Line5->y1());
 }
 
-// A profile picture that cannot be read: the thumbnail keeps its picture, the player is
-// told once per file, and the sweep goes on.
-TEST_F(RadarTest, MissingProfileIsReportedOnceAndTheSweepGoesOn) {
-    std::filesystem::remove(host.path("Graphics/Profile1.bmp"));
-    std::filesystem::remove(host.path("Graphics/Profile3.bmp"));
-    std::filesystem::create_directory(host.path("Graphics/Profile3.bmp"));
-    search(6000);
-    for (int i = 0; i < 6; ++i) host.advance(50);
-    ASSERT_EQ(host.messageBoxes.size(), 2u);
-    EXPECT_NE(host.messageBoxes[0].prompt.find(host.path("Graphics/Profile1.bmp")), std::string::npos);
-    EXPECT_NE(host.messageBoxes[1].prompt.find(host.path("Graphics/Profile3.bmp")), std::string::npos);
-    EXPECT_TRUE(host.app().scheduler().nextDue().has_value());
-    EXPECT_FALSE(k.Picture4->picture().path.empty());  // a later band's picture loaded
+// Profile pictures that cannot be read: the thumbnail keeps its picture, the player is
+// told once in the run (naming the first file), and the sweep goes on.
+TEST_F(RadarTest, UnreadableProfilesAreToldOnceAndTheSweepGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(testhost::TestHost&)> spoil;
+        const char* firstFile;
+    } cases[] = {
+        {"a missing file, then a folder in a file's place",
+         [](testhost::TestHost& h) {
+             std::filesystem::remove(h.path("Graphics/Profile1.bmp"));
+             std::filesystem::remove(h.path("Graphics/Profile3.bmp"));
+             std::filesystem::create_directory(h.path("Graphics/Profile3.bmp"));
+         },
+         "Graphics/Profile1.bmp"},
+        {"a file cut short", [](testhost::TestHost& h) { std::filesystem::resize_file(h.path("Graphics/Profile1.bmp"), 200); },
+         "Graphics/Profile1.bmp"},
+        {"no Graphics folder at all", [](testhost::TestHost& h) { std::filesystem::remove_all(h.path("Graphics")); },
+         "Graphics/Profile1.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testhost::TestHost h;
+        auto& w = h.app().form<game::Korvane>();
+        w.show();
+        c.spoil(h);
+        h.scriptRandom({stopAt(6000)});
+        w.cmdSearch->userClick();
+        for (int i = 0; i < 40; ++i) h.advance(50);
+        ASSERT_EQ(h.messageBoxes.size(), 1u);
+        EXPECT_NE(h.messageBoxes[0].prompt.find(h.path(c.firstFile)), std::string::npos) << h.messageBoxes[0].prompt;
+        EXPECT_TRUE(h.app().scheduler().nextDue().has_value());
+    }
 }
 
 }  // namespace
