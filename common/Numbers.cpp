@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace common {
@@ -62,14 +63,38 @@ double radixNumber(Scanner& in, int radix) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
 }
 
+// The power of ten of the leading significant digit of "digits[.digits][e[-]digits]"
+// text, or nullopt for a zero mantissa. The exponent saturates, so any length of it
+// is safe.
+std::optional<long long> leadingPower(const std::string& number) {
+    const std::size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        const bool minus = number[e + 1] == '-';
+        for (std::size_t i = e + (minus ? 2 : 1); i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        if (minus) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t lead = mantissa.find_first_of("123456789");
+    if (lead == std::string::npos) return std::nullopt;
+    const long long power = lead < point ? static_cast<long long>(point - lead) - 1
+                                         : -static_cast<long long>(lead - point);
+    return power + exponent;
+}
+
 // Parses a decimal number already reduced to "digits[.digits][e[-]digits]" text,
-// independent of the C locale's decimal point.
-double decimalNumber(const std::string& number, bool negativeExponent) {
+// independent of the C locale's decimal point. A number beyond double's range is
+// infinite when it is large and 0 when it is tiny, whatever its exponent's sign.
+double decimalNumber(const std::string& number) {
     double value = 0.0;
     const std::from_chars_result r =
         std::from_chars(number.data(), number.data() + number.size(), value);
-    if (r.ec == std::errc::result_out_of_range)
-        value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+    if (r.ec == std::errc::result_out_of_range) {
+        const std::optional<long long> power = leadingPower(number);
+        value = power && *power >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     return value;
 }
 
@@ -184,18 +209,16 @@ double val(std::string_view text) {
         digits += in.takeDigits(number);
     }
     if (digits == 0) return 0.0;
-    bool negativeExponent = false;
     if (const char e = in.peek(); e == 'E' || e == 'e' || e == 'D' || e == 'd') {
         in.take();
         std::string exponent = "e";
         if (in.peek() == '+' || in.peek() == '-') {
-            negativeExponent = in.peek() == '-';
-            if (negativeExponent) exponent += '-';
+            if (in.peek() == '-') exponent += '-';
             in.take();
         }
         if (in.takeDigits(exponent) > 0) number += exponent;  // "1E" alone is just 1
     }
-    const double value = decimalNumber(number, negativeExponent);
+    const double value = decimalNumber(number);
     return negative && value != 0.0 ? -value : value;
 }
 

@@ -28,14 +28,24 @@ off_t recordOffset(int recordNo, int len) {
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags) : path_(path) {
-        do fd_ = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0666);
+        // A pipe or device in the file's place would block the open, or the first
+        // read, for ever: it is refused before opening, and opening never blocks in
+        // case one took the file's place in between.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            throw FileError(path_, "cannot open: not a regular file");
+        do fd_ = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
         while (fd_ < 0 && errno == EINTR);
         if (fd_ < 0) fail(path_, "cannot open");
         // A constructor that throws runs no destructor: close before every failure.
-        struct stat st {};
         if (::fstat(fd_, &st) != 0) closeAndFail("cannot examine", errno);
         // A folder opens read-only without an error; it is no record file all the same.
         if (S_ISDIR(st.st_mode)) closeAndFail("cannot open", EISDIR);
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            throw FileError(path_, "cannot open: not a regular file");
+        }
         size_ = st.st_size;
     }
     ~OpenFile() {

@@ -2,6 +2,8 @@
 
 #include "game/Korvane.h"
 
+#include <iostream>
+
 #include "common/AppPath.h"
 #include "common/FileError.h"
 #include "common/Numbers.h"
@@ -93,7 +95,14 @@ void Korvane::WriteFlightTimeRecord() {
     }
 }
 
+// The player hears of a settings fault once per run of the program; the same fault
+// found again at every Magnify or Reset would only nag, so later ones go to stderr.
 void Korvane::ReportSettingsFault(const std::string& fault) {
+    if (SettingsFaultReported) {
+        std::cerr << "korvane: the settings file " << SettingsPath() << " " << fault << "\n";
+        return;
+    }
+    SettingsFaultReported = true;
     app().host().msgBox("The settings file " + SettingsPath() + " " + fault +
                             ".\r\nThe game goes on with the flight-time setting " +
                             common::str(HScroll1->value()) + ".",

@@ -38,6 +38,8 @@ public:
     std::array<float, 5> DebrisHeight{};
     // Profile pictures already reported as unreadable, so each is reported once.
     std::set<std::string> ReportedProfiles;
+    // Whether the player was told of a settings-file fault in this run.
+    bool SettingsFaultReported = false;
 
     // ---- handlers ----
     void cmdCancel_Click();

@@ -2,6 +2,7 @@
 // over the terrain map, ending in the target's range.
 
 #include <cmath>
+#include <iostream>
 
 #include "common/AppPath.h"
 #include "common/FileError.h"
@@ -100,7 +101,9 @@ void Korvane::SweepTick(int direction) {
 }
 
 // Loads the band's profile into the thumbnail. A picture that cannot be read leaves the
-// last one in place; the player hears of each such file once, and the sweep goes on.
+// last one in place and the sweep goes on. The player is told once per run, naming the
+// first file and its fault (a missing Graphics folder fails ten files in one sweep);
+// each later file is named once on stderr.
 void Korvane::LoadProfile() {
     const int band = profileBand(m().PosX);
     if (band == 0) return;
@@ -108,8 +111,14 @@ void Korvane::LoadProfile() {
     try {
         Picture4->setPicture(ui::loadPicture(path));
     } catch (const common::FileError& e) {
+        const bool first = ReportedProfiles.empty();
         if (!ReportedProfiles.insert(path).second) return;
-        app().host().msgBox("The terrain profile picture " + path + " cannot be loaded: " + e.fault() +
+        if (!first) {
+            std::cerr << "korvane: the terrain profile picture " << path << " cannot be loaded: " << e.fault()
+                      << "\n";
+            return;
+        }
+        app().host().msgBox("Terrain profiles cannot be loaded: " + path + ": " + e.fault() +
                                 ".\r\nThe radar goes on with the picture it shows.",
                             ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
     }

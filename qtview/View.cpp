@@ -1,6 +1,8 @@
 #include "qtview/View.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QAbstractScrollArea>
@@ -23,6 +25,20 @@ namespace {
 // border and the title bar with its border.
 constexpr float ClientOffsetXTw = ui::FrameWidthTw / 2;
 constexpr float ClientOffsetYTw = ui::FrameHeightTw - ui::FrameWidthTw / 2;
+
+// Where a window's client area goes for the outer top left the model gives. A window
+// centred on a screen smaller than itself gets a negative Top; its title bar would lie
+// off the screen, out of reach of the mouse, so the outer top left is kept within the
+// primary screen's available area. The model keeps the place it computed.
+QPoint clientOrigin(float leftTw, float topTw) {
+    QPoint outer(pxRound(leftTw), pxRound(topTw));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        outer.setX(std::max(outer.x(), avail.left()));
+        outer.setY(std::max(outer.y(), avail.top()));
+    }
+    return outer + QPoint(pxRound(ClientOffsetXTw), pxRound(ClientOffsetYTw));
+}
 
 // More new points than this repaint their container whole rather than point by point.
 constexpr std::size_t MaxPointUpdates = 64;
@@ -385,8 +401,7 @@ void View::applyWindow(Window& w) {
     const int ch = std::max(1, pxRound(f.heightTw() - ui::FrameHeightTw));
     if (win->size() != QSize(cw, ch) || win->minimumSize() != QSize(cw, ch)) win->setFixedSize(cw, ch);
     if (!w.placed || w.leftTw != f.leftTw() || w.topTw != f.topTw()) {
-        win->setGeometry(QRect(QPoint(pxRound(f.leftTw() + ClientOffsetXTw), pxRound(f.topTw() + ClientOffsetYTw)),
-                               QSize(cw, ch)));
+        win->setGeometry(QRect(clientOrigin(f.leftTw(), f.topTw()), QSize(cw, ch)));
         w.leftTw = f.leftTw();
         w.topTw = f.topTw();
         w.placed = true;

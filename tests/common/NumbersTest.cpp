@@ -52,10 +52,31 @@ TEST(Val, ReadsTheLeadingNumberAndIgnoresTheRest) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(Val, ExtremeExponentsGiveInfinityOrZeroWithoutThrowing) {
-    EXPECT_EQ(val("1e999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(val("-1e999"), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(val("1e-999"), 0.0);
+// Out of double's range, the number's size decides: a huge one is infinite and a tiny
+// one 0, whatever the sign of its exponent and however long the exponent is.
+TEST(Val, NumbersBeyondRangeGiveInfinityOrZeroBySize) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string zeros400(400, '0');
+    struct Case {
+        std::string text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"1e999", inf},
+        {"-1e999", -inf},
+        {"1e-999", 0.0},
+        {"0." + zeros400 + "1", 0.0},          // tiny, no exponent at all
+        {"-0." + zeros400 + "1", 0.0},
+        {"1" + zeros400 + "e-10", inf},        // huge although the exponent is negative
+        {"1" + zeros400 + "e-390", 1e10},      // cancels back into range
+        {"0." + zeros400 + "1e420", 1e19},
+        {"000" + zeros400 + "5e-300", 5e-300}, // leading zeros count for nothing
+        {"1e0000000000000000000000001", 10},   // a long exponent with a small value
+        {"1e9999999999999999999999999", inf},
+        {"1e-9999999999999999999999999", 0.0},
+        {"0e9999999999999999999999999", 0.0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.expected) << c.text.substr(0, 40);
     EXPECT_FALSE(std::signbit(val("-0")));
 }
 

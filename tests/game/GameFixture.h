@@ -3,14 +3,59 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "game/Korvane.h"
 #include "testing/TestHost.h"
 
 namespace fixtures {
+
+// A named pipe in a file's place. Opening one blocks until a peer opens the other end:
+// should the code under test ever do that, the guard opens it after five seconds, so
+// the test fails instead of hanging.
+class FifoInPlace {
+public:
+    explicit FifoInPlace(std::string path) : path_(std::move(path)) {
+        ::unlink(path_.c_str());
+        if (::mkfifo(path_.c_str(), 0666) != 0) ADD_FAILURE() << "cannot make a pipe at " << path_;
+        guard_ = std::thread([this] {
+            std::unique_lock lock(m_);
+            if (cv_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
+            hung_ = true;
+            const int fd = ::open(path_.c_str(), O_RDWR | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (fd >= 0) ::close(fd);
+        });
+    }
+    ~FifoInPlace() {
+        {
+            std::lock_guard lock(m_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        guard_.join();
+        EXPECT_FALSE(hung_) << "opening " << path_ << " waited on the pipe";
+    }
+
+private:
+    std::string path_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    std::atomic<bool> hung_ = false;
+    std::thread guard_;
+};
 
 class GameTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "tests/game/GameFixture.h"
@@ -207,19 +208,129 @@ TEST_F(RadarTest, TargetStraightBelowTheGunPoint) {
     EXPECT_EQ(k.Line3->y2(), k.Line5->y1());
 }
 
-// A profile picture that cannot be read: the thumbnail keeps its picture, the player is
-// told once per file, and the sweep goes on.
-TEST_F(RadarTest, MissingProfileIsReportedOnceAndTheSweepGoesOn) {
-    std::filesystem::remove(host.path("Graphics/Profile1.bmp"));
-    std::filesystem::remove(host.path("Graphics/Profile3.bmp"));
-    std::filesystem::create_directory(host.path("Graphics/Profile3.bmp"));
+// One tick moving right from x < 7360 ends at 1.6 x + 450, from x > 7360 at 0.4 x + 8832:
+// the start that ends the tick at `to`.
+float startFor(float to) { return to < 12000 ? (to - 450) / 1.6f : (to - 8832) / 0.4f; }
+
+// The thumbnail band at each band bound and one twip either side: strictly inside a
+// band loads its picture; exactly on a bound keeps the picture shown.
+TEST_F(RadarTest, SweepTickLoadsTheBandOfItsPosition) {
     search(6000);
-    for (int i = 0; i < 6; ++i) host.advance(50);
-    ASSERT_EQ(host.messageBoxes.size(), 2u);
-    EXPECT_NE(host.messageBoxes[0].prompt.find(host.path("Graphics/Profile1.bmp")), std::string::npos);
-    EXPECT_NE(host.messageBoxes[1].prompt.find(host.path("Graphics/Profile3.bmp")), std::string::npos);
-    EXPECT_TRUE(host.app().scheduler().nextDue().has_value());
-    EXPECT_FALSE(k.Picture4->picture().path.empty());  // a later band's picture loaded
+    const std::string shown = host.path("pictures/target.png");
+    const float bounds[] = {2500, 3250, 4750, 6250, 7750, 9250, 10750, 12250, 13750};
+    for (int i = 0; i < 9; ++i) {
+        struct Row {
+            float to;
+            std::string picture;
+        } rows[] = {
+            {bounds[i] - 1, host.path("Graphics/Profile" + std::to_string(i + 1) + ".bmp")},
+            {bounds[i], shown},
+            {bounds[i] + 1, host.path("Graphics/Profile" + std::to_string(i + 2) + ".bmp")},
+        };
+        for (const Row& r : rows) {
+            k.Picture4->setPicture(ui::loadPicture(shown));
+            g.PosX = startFor(r.to);
+            g.PosY = 100;
+            k.tmrBounce_Timer();
+            ASSERT_NEAR(g.PosX, r.to, 0.01f);
+            EXPECT_EQ(k.Picture4->picture().path, r.picture) << "tick ending at " << g.PosX;
+            EXPECT_FALSE(acquired());
+        }
+    }
+}
+
+// Ticks that acquire: the bearing from the radar point, the split ratio and point, the
+// range and its caption, and where the caption stands. The expected figures were
+// worked out apart from the program, each formula in double precision stored as single.
+TEST_F(RadarTest, AcquiringTickFindsTheTargetsGeometry) {
+    struct Row {
+        const char* what;
+        float fromX, fromY;
+        int direction;
+        float x, bearing, ratio, splitX, splitY, range;
+        const char* caption;
+        float labelLeft, labelTop;
+        int beeps;
+    } rows[] = {
+        {"moving right", 5000, 975, +1, 8450, 81.6513138f, 0.399588555f, 3705.74854f, 1799.64722f, 19.9156055f,
+         " Target at 19.9 km", 8175, 3080, 1},
+        {"passing the right wall", 14300, 975, +1, 14552, 85.9494019f, 0.40896076f, 5508.45508f, 1807.63184f,
+         30.8411388f, " Target at 30.8 km", 14277, 3080, 2},
+        {"left of the radar: a negative bearing", 500, 475, +1, 1250, -77.4911041f, 0.052570641f, 1782.03076f,
+         1378.93518f, 10.7f, " Target at 10.7 km", 975, 2580, 1},
+        {"moving left", 10000, 2975, -1, 7168, 57.2528152f, 0.346386433f, 3188.45898f, 2266.75806f, 19.2800789f,
+         " Target at 19.2 km", 6893, 5080, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        testhost::TestHost h;
+        auto& w = h.app().form<game::Korvane>();
+        auto& m = h.app().global<game::Module1>();
+        w.show();
+        h.scriptRandom({stopAt(int(r.fromY))});  // stops within this tick
+        w.cmdSearch->userClick();
+        m.PosX = r.fromX;
+        m.PosY = r.fromY;
+        r.direction > 0 ? w.tmrBounce_Timer() : w.tmrBounce2_Timer();
+        ASSERT_TRUE(w.cmdMagnify->enabled());
+        EXPECT_EQ(m.PosX, r.x);
+        EXPECT_FLOAT_EQ(w.TargetBearing, r.bearing);
+        EXPECT_FLOAT_EQ(w.SplitRatio, r.ratio);
+        EXPECT_FLOAT_EQ(w.Line5->x1(), r.splitX);
+        EXPECT_FLOAT_EQ(w.Line5->y1(), r.splitY);
+        EXPECT_EQ(w.Line3->x2(), w.Line5->x1());
+        EXPECT_EQ(w.Line3->y2(), w.Line5->y1());
+        EXPECT_FLOAT_EQ(w.TargetRangeKm, r.range);
+        EXPECT_EQ(w.Label5->caption(), r.caption);
+        EXPECT_EQ(w.Label5->left(), r.labelLeft);
+        EXPECT_EQ(w.Label5->top(), r.labelTop);
+        EXPECT_EQ(h.beeps, r.beeps);
+        EXPECT_FALSE(w.tmrBounce->enabled());
+        EXPECT_FALSE(w.tmrBounce2->enabled());
+        EXPECT_FALSE(h.app().scheduler().nextDue().has_value());
+    }
+}
+
+// Every Search reseeds the random numbers from the clock, so no two games share a depth.
+TEST_F(RadarTest, SearchReseedsFromTheClock) {
+    const std::size_t before = host.seedsGiven.size();
+    search(3000);
+    EXPECT_EQ(host.seedsGiven.size(), before + 1);
+}
+
+// Profile pictures that cannot be read: the thumbnail keeps its picture, the player is
+// told once in the run (naming the first file), and the sweep goes on.
+TEST_F(RadarTest, UnreadableProfilesAreToldOnceAndTheSweepGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(testhost::TestHost&)> spoil;
+        const char* firstFile;
+    } cases[] = {
+        {"a missing file, then a folder in a file's place",
+         [](testhost::TestHost& h) {
+             std::filesystem::remove(h.path("Graphics/Profile1.bmp"));
+             std::filesystem::remove(h.path("Graphics/Profile3.bmp"));
+             std::filesystem::create_directory(h.path("Graphics/Profile3.bmp"));
+         },
+         "Graphics/Profile1.bmp"},
+        {"a file cut short", [](testhost::TestHost& h) { std::filesystem::resize_file(h.path("Graphics/Profile1.bmp"), 200); },
+         "Graphics/Profile1.bmp"},
+        {"no Graphics folder at all", [](testhost::TestHost& h) { std::filesystem::remove_all(h.path("Graphics")); },
+         "Graphics/Profile1.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testhost::TestHost h;
+        auto& w = h.app().form<game::Korvane>();
+        w.show();
+        c.spoil(h);
+        h.scriptRandom({stopAt(6000)});
+        w.cmdSearch->userClick();
+        for (int i = 0; i < 40; ++i) h.advance(50);
+        ASSERT_EQ(h.messageBoxes.size(), 1u);
+        EXPECT_NE(h.messageBoxes[0].prompt.find(h.path(c.firstFile)), std::string::npos) << h.messageBoxes[0].prompt;
+        EXPECT_TRUE(h.app().scheduler().nextDue().has_value());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window at start-up and shutdown, and the settings record it writes.
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/game/GameFixture.h"
 
@@ -131,6 +132,41 @@ TEST_F(GameTest, UnwritableSettingsFileIsReportedAndTheGameStarts) {
         EXPECT_NE(h.messageBoxes[0].prompt.find(h.folder() + "/extra.txt"), std::string::npos)
             << h.messageBoxes[0].prompt;
         EXPECT_TRUE(w.cmdSearch->enabled());
+    }
+}
+
+// A pipe or a device in the settings file's place is refused at once, never waited on;
+// the player hears of it once in the run, though Magnify meets it again.
+TEST_F(GameTest, SettingsFileThatIsNoRegularFileIsRefusedOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+    } cases[] = {
+        {"a named pipe", [](const std::string&) {}},
+        {"a link to a device",
+         [](const std::string& p) {
+             fs::remove(p);
+             fs::create_symlink("/dev/null", p);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testhost::TestHost h;
+        fixtures::FifoInPlace pipe(h.path("extra.txt"));
+        c.spoil(h.path("extra.txt"));
+        auto& w = h.app().form<game::Korvane>();
+        w.show();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.HScroll1->value(), 15);
+        ASSERT_EQ(h.messageBoxes.size(), 1u);
+        EXPECT_NE(h.messageBoxes[0].prompt.find("not a regular file"), std::string::npos)
+            << h.messageBoxes[0].prompt;
+        w.TargetRangeKm = 15;
+        w.cmdMagnify->setEnabled(true);
+        w.cmdMagnify->userClick();
+        EXPECT_TRUE(w.Picture5->visible());
+        EXPECT_EQ(w.HScroll1->value(), 15);
+        EXPECT_EQ(h.messageBoxes.size(), 1u);
     }
 }
 

@@ -92,6 +92,31 @@ TEST_F(TerrainTest, OpensTheAimingPhase) {
     EXPECT_NEAR(k.Line16->y2(), 530 - 300 * std::sin(30 * 3.1416 / 180), 1e-3);
 }
 
+// Magnify reads the elevation from the bar wherever it stands: the caption and both
+// ends of the needle round the pivot (110, 530), 100 and 300 twips out.
+TEST_F(TerrainTest, NeedleFollowsTheElevationBar) {
+    struct Row {
+        int bar;
+        const char* caption;
+        double degrees;
+    } rows[] = {{340, "30", 30}, {320, "50", 50}, {290, "80", 80}, {339, "31", 31}};
+    for (const Row& r : rows) {
+        testhost::TestHost h;
+        auto& w = h.app().form<game::Korvane>();
+        w.show();
+        w.VScroll1->setValue(r.bar);
+        w.TargetRangeKm = 20;
+        w.cmdMagnify->setEnabled(true);
+        w.cmdMagnify->userClick();
+        EXPECT_EQ(w.Label1->caption(), r.caption);
+        const double a = double(float(r.degrees * 3.1416 / 180));
+        EXPECT_NEAR(w.Line16->x1(), 110 + 100 * std::cos(a), 1e-3) << r.bar;
+        EXPECT_NEAR(w.Line16->y1(), 530 - 100 * std::sin(a), 1e-3) << r.bar;
+        EXPECT_NEAR(w.Line16->x2(), 110 + 300 * std::cos(a), 1e-3) << r.bar;
+        EXPECT_NEAR(w.Line16->y2(), 530 - 300 * std::sin(a), 1e-3) << r.bar;
+    }
+}
+
 TEST_F(TerrainTest, ReachableMaximumByRound) {
     struct Case {
         const char* round;

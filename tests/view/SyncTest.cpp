@@ -1,7 +1,9 @@
 // sync(): windows and widgets follow the model's structure, only changed controls are
 // copied, and only what changed is repainted.
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include "tests/view/ViewFixture.h"
@@ -37,6 +39,32 @@ TEST_F(SyncTest, WindowFollowsTheFormsDesign) {
     host.dispatch([&] { w.hide(); });
     EXPECT_FALSE(win->isVisible());
     EXPECT_EQ(window(), win);  // still loaded: the same window, hidden
+}
+
+// A window placed above or left of the screen (centred on a screen smaller than itself)
+// still has its title bar on the screen; the model keeps the place it computed.
+TEST_F(SyncTest, WindowNeverStartsAboveOrLeftOfTheScreen) {
+    TestWindow& w = shown();
+    QWidget* win = window();
+    ASSERT_NE(win, nullptr);
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        float left, top;
+        QPoint outer;
+    } cases[] = {
+        {-1500, -3000, avail.topLeft()},
+        {900, -15, QPoint(60, avail.top())},
+        {-30, 600, QPoint(avail.left(), 40)},
+    };
+    for (const auto& c : cases) {
+        host.dispatch([&] {
+            w.setLeft(c.left);
+            w.setTop(c.top);
+        });
+        EXPECT_EQ(win->geometry().topLeft(), c.outer + QPoint(60 / 15, 450 / 15)) << c.left << ", " << c.top;
+        EXPECT_EQ(w.top(), c.top);
+        EXPECT_EQ(w.left(), c.left);
+    }
 }
 
 TEST_F(SyncTest, ArrayCopiesGetAndLoseTheirWidgets) {

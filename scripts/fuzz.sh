@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while from its seed corpus:
+#   fuzz.sh [seconds per target, default 30]
+# Fails on any crash, leak, timeout, undefined behaviour or broken property. The seeds
+# are copied, so what the fuzzer finds never lands in the repository.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-30}"
+cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$root/build-fuzz" --parallel
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for target in rtf record numbers picture; do
+  mkdir -p "$work/$target"
+  cp "$root/fuzz/corpus/$target/"* "$work/$target/"
+  echo "== fuzz_$target for ${seconds} s"
+  (cd "$work" && "$root/build-fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=0 "$work/$target" 2>"$work/$target.log") || {
+    tail -n 60 "$work/$target.log"
+    echo "fuzz_$target failed"
+    exit 1
+  }
+  tail -n 1 "$work/$target.log"
+done
