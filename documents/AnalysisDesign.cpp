@@ -27,6 +27,7 @@ void Analysis::design() {
     setCaption("Introduction");
     setBorder(ui::FormBorder::FixedSingle);
     setMaxButton(false);
+    setIcon(app().designPicture("pictures/icon-32.png"));
     setClientSizeTw(6040 - ui::FrameWidthTw, 9615 - ui::FrameHeightTw);
 
     Control& text = add(Kind::RichTextBox, "rtbMath");
