@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -48,6 +49,16 @@ protected:
                 const double right = box.x() + line.x() + line.naturalTextWidth();
                 const int onWindow = edit->viewport()->mapTo(window, QPoint(int(std::ceil(right)), 0)).x();
                 EXPECT_LE(onWindow, rightEdge) << "cut off: " << b.text().toStdString();
+            }
+            // Every character has a glyph in the face its run maps to: no box, and no
+            // search through the system's fonts for a stand-in.
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                const QRawFont face = QRawFont::fromFont(f.charFormat().font());
+                for (const char32_t c : f.text().toUcs4())
+                    if (c > ' ' && c != QChar::LineSeparator)
+                        EXPECT_TRUE(face.supportsCharacter(c)) << "no glyph for U+" << std::hex << unsigned(c) << " in "
+                                                           << f.charFormat().font().family().toStdString();
             }
             const bool code = b.begin() != b.end() && QFontInfo(b.begin().fragment().charFormat().font()).fixedPitch();
             if (code && !b.text().trimmed().isEmpty()) {
