@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qtview/BarStyle.h"
 #include "qtview/Look.h"
 #include "qtview/Painting.h"
 #include "qtview/RichTextView.h"
@@ -282,6 +283,7 @@ BarWidget::BarWidget(View& view, ui::Control& control, QWidget* parent)
     setTracking(false);
     setSingleStep(0);
     setPageStep(0);
+    setStyle(BarStyle::shared());
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int a) { action(a); });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { released(); });
 }
