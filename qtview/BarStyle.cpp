@@ -63,7 +63,7 @@ void drawArrow(QPainter& p, const QRectF& r, Qt::ArrowType dir, bool pressed, bo
     } else {
         drawRaisedFace(p, r);
     }
-    const double size = std::max(2.0, std::min(r.width(), r.height()) * 0.28);
+    const double size = std::max(2.0, std::min(r.width(), r.height()) * 0.34);
     QPointF c = r.center() + (pressed ? QPointF(1, 1) : QPointF(0, 0));
     QPolygonF tri;
     switch (dir) {
