@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "pictures/FreefallPictures.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -68,6 +69,15 @@ std::vector<Picture> catalogue() {
         list.push_back({"profile" + std::to_string(band), "Graphics/Profile" + std::to_string(band) + ".bmp",
                         raster([band] { return drawProfile(band); })});
     // Pictures of the other windows: add entries here, one QImage function each.
+    list.insert(list.end(), {
+        {"ball-linear-motion", "pictures/ball-linear-motion.png", [] { return drawBallButton(1, 85); }},
+        {"ball-free-fall", "pictures/ball-free-fall.png", [] { return drawBallButton(2, 85); }},
+        {"ball-combined", "pictures/ball-combined.png", [] { return drawBallButton(3, 77); }},
+        {"velocity-x", "pictures/velocity-x.png", [] { return drawVelocitySymbol('x'); }},
+        {"velocity-y", "pictures/velocity-y.png", [] { return drawVelocitySymbol('y'); }},
+        {"freefall-ground", "pictures/freefall-ground.png", drawFreefallGround},
+        {"freefall-icon", "pictures/freefall-icon.png", [] { return drawFreefallIcon(32); }},
+    });
     return list;
 }
 
