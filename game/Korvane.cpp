@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Single.h"
+#include "freefall/projectile.h"
 #include "ui/App.h"
 
 namespace game {
@@ -106,6 +107,7 @@ void Korvane::ReportSettingsFault(const std::string& fault) {
 void Korvane::Form_QueryUnload(int& /*cancel*/, ui::UnloadMode /*mode*/) {
     // The other windows close before this one, in a fixed order; each that is open
     // runs its own unload handlers. (The game's satellite windows join this list.)
+    if (auto* w = app().existing<freefall::projectile>()) w->unload();
 }
 
 void Korvane::cmdCancel_Click() { app().end(); }
