@@ -185,7 +185,9 @@ void designVectors(ui::Form& w) {
     hidden(b.line("Line17", 1340, 1140, 1240, 1000, 2));
     hidden(b.line("Line18", 1360, 1140, 1200, 1160, 2));
     hidden(b.image("Image2", 575, 480, 255, 255, "velocity-x.png"));
-    hidden(b.text("Label12", 800, 460, 615, 255, "= 70 m/s", Small));
+    // 90 twips wider than the 615 that the readout was laid out with: "= 70 m/s" needs
+    // them in the sans face this machine draws Arial with.
+    hidden(b.text("Label12", 800, 460, 705, 255, "= 70 m/s", Small));
     hidden(b.image("Image3", 0, 1200, 255, 255, "velocity-y.png"));
     hidden(b.text("Label14", 210, 1200, 1000, 255, "", Small));
     hidden(b.disc("Shape10", 370, 650, 255, Yellow));
@@ -203,6 +205,7 @@ void designButtons(ui::Form& w) {
     Builder b(w, bar);
     Control& prompt = hidden(b.label("Label7", 4605, 0, 1455, 255, "Click Reset", ui::Font{"MS Sans Serif", 12, true}));
     prompt.setForeColor(Red);
+    prompt.setBackStyle(ui::BackStyle::Transparent);
     b.button(Kind::Button3D, "cmdBall1", 120, 400, 1335, 315, "").setPicture(b.picture("ball-linear-motion.png"));
     b.button(Kind::Button3D, "cmdBall2", 1700, 400, 1335, 315, "").setPicture(b.picture("ball-free-fall.png"));
     b.button(Kind::Button3D, "cmdBall3", 3280, 400, 1215, 315, "").setPicture(b.picture("ball-combined.png"));

@@ -33,6 +33,7 @@ void Korvane::wire() {
     tmrBounce2->onTimer = [this] { tmrBounce2_Timer(); };
     cmdMagnify->onClick = [this] { cmdMagnify_Click(); };
     HScroll1->onChange = [this] { HScroll1_Change(); };
+    wireAiming();
     wireDocuments();
     wireHelp();
 }

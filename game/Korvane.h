@@ -100,7 +100,32 @@ private:
     void TitleView();
     // Help pop-up and its own items.
     void wireHelp();
+
+    // ---- aiming gauges, drag option and firing (KorvaneAiming, KorvaneDrag, KorvaneFiring) ----
+public:
+    float VelocityValue = 0;  // the velocity bar's value, from which Label6 is written
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void cmdAdvanced_Click();
+    void PrepareBonusShot();
+    void Image7_Click();
+    void Timer1_Timer();
+    void Image7_MouseMove(int button, int shift, float x, float y);
+    void Picture8_MouseMove(int button, int shift, float x, float y);
+    void cmdReset_MouseMove(int button, int shift, float x, float y);
+
+private:
+    void wireAiming();
+    void AimBars(bool velocityBar);
+    void BonusSetUp();
+    void SetLaunchState(float timeStep);
+    void LaunchFromGauges();
+    void PlotPredictedStep();
 };
+
+// The real-time-to-impact readout for a whole number of seconds.
+std::string ImpactReadout(double wholeSeconds);
+// ---- end of aiming, drag option and firing ----
 
 // Puts a window in the middle of the screen, outer size, single precision.
 void CentreOnScreen(ui::Form& form);

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "common/CodePage.h"
+#include "qtview/BarStyle.h"
 #include "qtview/Look.h"
 #include "qtview/Painting.h"
 #include "qtview/RichTextView.h"
@@ -285,6 +286,7 @@ BarWidget::BarWidget(View& view, ui::Control& control, QWidget* parent)
     setTracking(false);
     setSingleStep(0);
     setPageStep(0);
+    setStyle(BarStyle::shared());
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int a) { action(a); });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { released(); });
 }

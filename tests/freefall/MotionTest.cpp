@@ -78,20 +78,22 @@ TEST_F(FreefallTest, BallTwoFallsThroughTheBandsOfWholeSeconds) {
     open();
     std::vector<int> bandStarts;  // steps at which the hand moved on
     int hand = 0;
+    // Each statement worked in double precision and stored as single: the figures of
+    // that rule, to the last bit (single-precision working drifts from them).
     struct Row {
-        float velY, fallY, top;  // top only to a hundredth
+        float velY, fallY, top;
         const char* readout;
         int ticksShown;  // height-scale ticks and numbers visible
     };
     const std::map<int, Row> rows{
-        {1, {-0.49f, -0.03675f, 480.47f, "= 0 m/s", 0}},
-        {20, {-9.7999973f, -5.38999891f, 548.99f, "= 0 m/s", 0}},  // still the first second
-        {21, {-10.289997f, -5.916749f, 555.73f, "= -9.8 m/s", 2}},
-        {80, {-39.200012f, -80.359993f, 1508.61f, "= -39.2 m/s", 5}},  // already the fifth
-        {139, {-68.110077f, -240.08792f, 3553.13f, "= -58.8 m/s", 7}},
-        {140, {-68.600075f, -243.53018f, 3597.19f, "= -58.8 m/s", 7}},  // no band
-        {144, {-70.560066f, -257.54419f, 3776.57f, "= -58.8 m/s", 7}},
-        {145, {-71.050064f, -261.10895f, 3822.19f, "= -68.6 m/s", 7}},  // the ground
+        {1, {-0.49000001f, -0.03675f, 480.470398f, "= 0 m/s", 0}},
+        {20, {-9.79999733f, -5.38999891f, 548.992004f, "= 0 m/s", 0}},  // still the first second
+        {21, {-10.2899971f, -5.916749f, 555.734375f, "= -9.8 m/s", 2}},
+        {80, {-39.2000122f, -80.359993f, 1508.60791f, "= -39.2 m/s", 5}},  // already the fifth
+        {139, {-68.1100769f, -240.087921f, 3553.12549f, "= -58.8 m/s", 7}},
+        {140, {-68.6000748f, -243.530182f, 3597.18628f, "= -58.8 m/s", 7}},  // no band
+        {144, {-70.5600662f, -257.544189f, 3776.56567f, "= -58.8 m/s", 7}},
+        {145, {-71.0500641f, -261.108948f, 3822.19458f, "= -68.6 m/s", 7}},  // the ground
     };
     int lastStep = 0;
     const std::vector<int> beeps = run(w.cmdBall2, [&](int step) {
@@ -104,9 +106,9 @@ TEST_F(FreefallTest, BallTwoFallsThroughTheBandsOfWholeSeconds) {
         if (it == rows.end()) return;
         const Row& r = it->second;
         SCOPED_TRACE("step " + std::to_string(step));
-        EXPECT_FLOAT_EQ(w.VelY, r.velY);
-        EXPECT_NEAR(w.FallY, r.fallY, 0.01);
-        EXPECT_NEAR(w.Shape2->top(), r.top, 0.01);
+        EXPECT_EQ(w.VelY, r.velY);
+        EXPECT_EQ(w.FallY, r.fallY);
+        EXPECT_EQ(w.Shape2->top(), r.top);
         EXPECT_EQ(w.Label2->top(), w.Shape2->top() + 40);
         EXPECT_EQ(w.Line1->y1(), w.Shape2->top() + 127.5f);  // the guide through the centre
         EXPECT_EQ(w.Line1->x2(), 6500);
