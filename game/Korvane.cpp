@@ -10,6 +10,7 @@
 #include "common/RecordFile.h"
 #include "common/Single.h"
 #include "freefall/projectile.h"
+#include "trajectory/frmTrajectory.h"
 #include "ui/App.h"
 
 namespace game {
@@ -108,6 +109,7 @@ void Korvane::Form_QueryUnload(int& /*cancel*/, ui::UnloadMode /*mode*/) {
     // The other windows close before this one, in a fixed order; each that is open
     // runs its own unload handlers. (The game's satellite windows join this list.)
     if (auto* w = app().existing<freefall::projectile>()) w->unload();
+    if (auto* w = app().existing<trajectory::frmTrajectory>()) w->unload();
 }
 
 void Korvane::cmdCancel_Click() { app().end(); }

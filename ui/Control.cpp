@@ -192,6 +192,11 @@ void Control::setScaleHeight(float v) {
     if (!(v > 0)) throw Error(displayName() + ".ScaleHeight: invalid property value " + std::to_string(v));
     assign(scaleH_, v);
 }
+void Control::resetScale() {
+    checkAlive();
+    assign(scaleW_, 0.0f);
+    assign(scaleH_, 0.0f);
+}
 float Control::toTwX(double units) const {
     return scaleW_ > 0 ? float(units * clientWidthTw() / scaleW_) : float(units);
 }

@@ -75,6 +75,8 @@ public:
     float scaleHeight() const;
     void setScaleWidth(float v);
     void setScaleHeight(float v);
+    // Drops the user scale: positions and points are in twips again.
+    void resetScale();
     bool hasUserScale() const { return scaleW_ > 0 || scaleH_ > 0; }
     // Conversions between this container's units and twips of its client area.
     float toTwX(double units) const;

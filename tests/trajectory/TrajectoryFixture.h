@@ -1,0 +1,47 @@
+#pragma once
+// The trajectory simulator on the test host, opened as the Analysis window opens it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/TestHost.h"
+#include "trajectory/frmTrajectory.h"
+
+namespace fixtures {
+
+class TrajectoryTest : public ::testing::Test {
+protected:
+    testhost::TestHost host;
+    trajectory::frmTrajectory& w = host.app().form<trajectory::frmTrajectory>();
+
+    void SetUp() override { w.show(); }
+
+    // The user moves a bar or the slider.
+    void elevation(int degrees) { w.HScroll1->userSetValue(370 - degrees); }
+    void velocity(int ms) { w.HScroll2->userSetValue(ms); }
+    void drag(int bar) { w.HScroll3->userSetValue(bar); }
+    void slide(int p) { w.Slider1->userSetValue(p); }
+    void fire() { w.cmdFire->userClick(); }
+    void stop() { w.cmdStop->userClick(); }
+
+    // Lets time pass until the animation has run one more tick (at most 5 s).
+    void nextTick() {
+        const float t = w.FlightTime;
+        for (int ms = 0; ms < 5000 && w.FlightTime == t && w.Timer1->enabled(); ++ms) host.advance(1);
+        ASSERT_NE(w.FlightTime, t) << "no animation tick came";
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) nextTick();
+    }
+
+    // The six readouts: x, y, vx, vy, speed, time.
+    std::string readouts() const {
+        std::string s;
+        for (const ui::Ref* r : {&w.Label20, &w.Label21, &w.Label23, &w.Label25, &w.Label27, &w.Label29})
+            s += (s.empty() ? "" : " ") + (*r)->caption();
+        return s;
+    }
+};
+
+}  // namespace fixtures
