@@ -3,57 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <filesystem>
-#include <memory>
-
-#include "qtview/QtHost.h"
-#include "qtview/View.h"
+#include "tests/view/ProgramViewFixture.h"
 #include "trajectory/frmTrajectory.h"
-#include "ui/App.h"
 
 namespace {
 
-class TrajectoryWindowTest : public ::testing::Test {
+class TrajectoryWindowTest : public viewtest::ProgramViewTest {
 protected:
-    QTemporaryDir folder;
-    qtview::QtHost host;
-    std::unique_ptr<ui::App> app;
-    std::unique_ptr<qtview::View> view;
-    std::vector<std::string> errors;
-
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
-        app = std::make_unique<ui::App>(host, folder.path().toStdString());
-        view = std::make_unique<qtview::View>(*app, host);
-        host.setErrorReporter([this](const std::string& e) { errors.push_back(e); });
+        ProgramViewTest::SetUp();
         host.dispatch([&] { w().show(); });
     }
-    void TearDown() override {
-        view.reset();
-        app.reset();
-        EXPECT_TRUE(errors.empty()) << errors.front();
-    }
     trajectory::frmTrajectory& w() { return app->form<trajectory::frmTrajectory>(); }
-
-    QImage shot(const char* name) {
-        QWidget* win = view->window(w());
-        EXPECT_NE(win, nullptr);
-        QImage image = win->grab().toImage();
-        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
-        return image;
-    }
-    // The colour at a point in twips of a container's client area.
-    static QColor at(const QImage& image, double xTw, double yTw) {
-        const double scale = image.devicePixelRatio();
-        return image.pixelColor(int(xTw / 15 * scale), int(yTw / 15 * scale));
-    }
+    QImage shot(const char* name) { return ProgramViewTest::shot(w(), name); }
     // The colour at the centre of a control, in twips of the window.
     static QColor centreOf(const QImage& image, const ui::Control& c, double offsetX = 0, double offsetY = 0) {
         return at(image, offsetX + c.leftTw() + c.widthTw() / 2, offsetY + c.topTw() + c.heightTw() / 2);
