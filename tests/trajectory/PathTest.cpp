@@ -98,3 +98,45 @@ TEST_F(TrajectoryTest, PreviewsAndScrubsGiveTheKnownFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scrub shows the marker, drop lines and diagram above the ground only and hides
+// them below; at height 0 it hides only the marker and leaves the rest as it was. A bar
+// change afterwards puts the preview's titles back and hides the velocity components.
+TEST_F(TrajectoryTest, ScrubShowsThePointAndABarChangeEndsIt) {
+    elevation(45);
+    struct Case {
+        int p;
+        bool marker, lines, diagram;
+    } cases[] = {{5, true, true, true}, {0, false, true, true}, {20, false, false, false}, {0, false, false, false},
+                 {3, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        slide(c.p);
+        EXPECT_EQ(w.Shape1->visible(), c.marker);
+        EXPECT_EQ(w.Line8->visible(), c.lines);
+        EXPECT_EQ(w.Line9->visible(), c.lines);
+        EXPECT_EQ(w.picVector->visible(), c.diagram);
+        EXPECT_EQ(w.Label18->caption(), "x (m):");
+        EXPECT_TRUE(w.Label23->visible());
+        // The dots end at the point; none below the ground.
+        for (const ui::PlottedPoint& dot : w.points()) EXPECT_LT(dot.y, 5160);
+    }
+    // The marker of a scrub stands 44600 units less the height down the plot.
+    EXPECT_NEAR(w.Shape1->top(), 44600 - 7.54 * w.PosY, 0.5);
+
+    velocity(110);  // the slider goes back to 0 inside the preview
+    EXPECT_EQ(w.Slider1->value(), 0);
+    EXPECT_FALSE(w.Shape1->visible());
+    EXPECT_FALSE(w.picVector->visible());
+    EXPECT_EQ(w.Label18->caption(), "Range (m):");
+    EXPECT_EQ(w.Label19->caption(), "Height (m):");
+    EXPECT_EQ(w.Label26->caption(), "Velocity at Impact (m/s):");
+    EXPECT_EQ(w.Label22->caption(), "");
+    EXPECT_FALSE(w.Label23->visible());
+    EXPECT_FALSE(w.Label25->visible());
+    EXPECT_EQ(w.StepIndex, 550);
+}
+
+}  // namespace
