@@ -12,10 +12,11 @@ using fixtures::TrajectoryTest;
 
 // A caption's number within `tolerance` of the expected one (0: exactly that text).
 void expectFigure(const ui::Ref& label, const char* expected, double tolerance) {
-    if (tolerance == 0)
+    if (tolerance == 0) {
         EXPECT_EQ(label->caption(), expected) << label.name();
-    else
+    } else {
         EXPECT_NEAR(common::val(label->caption()), common::val(expected), tolerance) << label.name();
+    }
 }
 
 struct PathCase {
@@ -83,13 +84,12 @@ TEST_F(TrajectoryTest, PreviewsAndScrubsGiveTheKnownFigures) {
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.what);
-        host.app().form<trajectory::frmTrajectory>().unload();
+        w.unload();  // the bars back at their design values
         w.show();
-        w.HScroll1->userSetValue(350);  // back to the design state, fields renewed by a preview
-        w.HScroll2->userSetValue(100);
-        w.HScroll3->userSetValue(0);
         c.moves();
-        if (c.steps > 0) EXPECT_EQ(w.StepIndex, c.steps + 1);
+        if (c.steps > 0) {
+            EXPECT_EQ(w.StepIndex, c.steps + 1);
+        }
         expectFigure(w.Label20, c.x, c.tolerance);
         if (*c.y) expectFigure(w.Label21, c.y, c.tolerance);
         if (*c.speed) expectFigure(w.Label27, c.speed, c.tolerance);
