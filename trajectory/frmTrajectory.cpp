@@ -129,7 +129,12 @@ void frmTrajectory::tmrEvent_Timer() {
     if (PosX == 0) return;
     // 2.-3. About ten ticks of 0.11 s have run, so the interval comes close to 91 ms.
     RateFactor = sng(double(VelX) / double(PosX));
-    Timer1->setInterval(common::roundHalfEven(100 * double(RateFactor)));
+    const int interval = common::roundHalfEven(100 * double(RateFactor));
+    // A bar moved within the second leaves the state of a whole preview run, whose
+    // ratio can round to 0 ms with drag: that would stop the animation for good, so
+    // the pace stays as it is then too.
+    if (interval < 1) return;
+    Timer1->setInterval(interval);
 }
 
 void frmTrajectory::Timer1_Timer() {

@@ -174,6 +174,25 @@ TEST_F(TrajectoryTest, RetuneWithNoDistanceKeepsTheInterval) {
     EXPECT_GT(w.PosX, 0);
 }
 
+// With drag, a bar moved within the first second leaves a ratio that rounds to 0 ms,
+// which would stop the animation for good: the interval stays as it was.
+TEST_F(TrajectoryTest, RetuneBelowOneMillisecondKeepsTheInterval) {
+    elevation(80);
+    velocity(300);
+    drag(10);
+    const double launched = host.now();
+    fire();
+    host.advance(500);
+    elevation(79);
+    ASSERT_LT(100 * w.VelX / w.PosX, 0.5);
+    host.advance(launched + 1000 - host.now());
+    EXPECT_EQ(w.Timer1->interval(), 100);
+    // The next launch animates.
+    fire();
+    ticks(3);
+    EXPECT_GT(w.PosX, 0);
+}
+
 // Cancel while animating closes the window at once; opened again, its controls are
 // back at their design values while the fields are as they were left.
 TEST_F(TrajectoryTest, CancelWhileAnimatingAndReopen) {
