@@ -129,7 +129,12 @@ void frmTrajectory::tmrEvent_Timer() {
     if (PosX == 0) return;
     // 2.-3. About ten ticks of 0.11 s have run, so the interval comes close to 91 ms.
     RateFactor = sng(double(VelX) / double(PosX));
-    Timer1->setInterval(common::roundHalfEven(100 * double(RateFactor)));
+    const int interval = common::roundHalfEven(100 * double(RateFactor));
+    // A bar moved within the second leaves the state of a whole preview run, whose
+    // ratio can round to 0 ms with drag: that would stop the animation for good, so
+    // the pace stays as it is then too.
+    if (interval < 1) return;
+    Timer1->setInterval(interval);
 }
 
 void frmTrajectory::Timer1_Timer() {
@@ -255,19 +260,37 @@ void frmTrajectory::PlotTrajectoryPreview(PreviewBar bar) {
     UsePlotScale();
     cls();
     // 6. The whole run, well past the impact. The drag bar's preview stops drawing and
-    // reading out 20 m above the ground, the others 20 m below it.
+    // reading out 20 m above the ground, the others 20 m below it. Range, time and
+    // impact speed are those of the last step above that line, the apex height that of
+    // the last step still rising faster than 0.01 m/s. Nothing is shown or reads these
+    // captions during the run, so each is written once, from its last qualifying step,
+    // which spares formatting some 6000 numbers that no one would see.
     const float threshold = bar == PreviewBar::Drag ? 20.0f : -20.0f;
+    struct Readout {
+        bool due = false;
+        float value = 0;
+        void keep(float v) {
+            due = true;
+            value = v;
+        }
+    } time, range, impactSpeed, apex;
     while (sng(5 * double(LaunchSpeed)) > StepIndex) {
         ++StepIndex;
         common::ballisticStep(state(), TimeStep, Label11->caption());
         if (PosY > threshold) {
             pset(sng(plotX(PosX)), sng(plotY(PosY)), DotColour);
-            Label29->setCaption(common::format0(FlightTime));
-            Label20->setCaption(common::format0(PosX));
-            Label27->setCaption(common::format00(Speed));
+            time.keep(FlightTime);
+            range.keep(PosX);
+            impactSpeed.keep(Speed);
         }
-        if (VelY > 0.01f) Label21->setCaption(common::format0(PosY));
+        if (VelY > 0.01f) apex.keep(PosY);
     }
+    if (time.due) {
+        Label29->setCaption(common::format0(time.value));
+        Label20->setCaption(common::format0(range.value));
+        Label27->setCaption(common::format00(impactSpeed.value));
+    }
+    if (apex.due) Label21->setCaption(common::format0(apex.value));
     // 7.
     Label18->setCaption("Range (m):");
     Label19->setCaption("Height (m):");

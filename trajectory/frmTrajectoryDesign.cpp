@@ -124,12 +124,12 @@ void designPlot(ui::Form& w) {
 void designBars(ui::Form& w) {
     Builder b(w, w);
     b.text("Label7", 240, 6150, 2300, 240, "Elevation Angle    (deg)");
-    b.glyph("Image6", 1290, 6195, 120, 120, "trajectory-theta.png");
+    b.glyph("Image6", 1395, 6180, 120, 120, "trajectory-theta.png");
     b.value("Label5", 2640, 6135, 600, "20");
     b.bar("HScroll1", 240, 6420, 350, 290, 1, 10);
 
     b.text("Label8", 240, 6780, 2300, 240, "Initial Velocity     (m/s)");
-    b.glyph("Image1", 1230, 6735, 255, 255, "trajectory-v0.png");
+    b.glyph("Image1", 1215, 6735, 255, 255, "trajectory-v0.png");
     b.value("Label6", 2640, 6765, 600, "100");
     b.bar("HScroll2", 240, 7050, 100, 300, 10, 10);
 

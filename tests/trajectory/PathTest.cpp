@@ -12,10 +12,11 @@ using fixtures::TrajectoryTest;
 
 // A caption's number within `tolerance` of the expected one (0: exactly that text).
 void expectFigure(const ui::Ref& label, const char* expected, double tolerance) {
-    if (tolerance == 0)
+    if (tolerance == 0) {
         EXPECT_EQ(label->caption(), expected) << label.name();
-    else
+    } else {
         EXPECT_NEAR(common::val(label->caption()), common::val(expected), tolerance) << label.name();
+    }
 }
 
 struct PathCase {
@@ -83,18 +84,59 @@ TEST_F(TrajectoryTest, PreviewsAndScrubsGiveTheKnownFigures) {
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.what);
-        host.app().form<trajectory::frmTrajectory>().unload();
+        w.unload();  // the bars back at their design values
         w.show();
-        w.HScroll1->userSetValue(350);  // back to the design state, fields renewed by a preview
-        w.HScroll2->userSetValue(100);
-        w.HScroll3->userSetValue(0);
         c.moves();
-        if (c.steps > 0) EXPECT_EQ(w.StepIndex, c.steps + 1);
+        if (c.steps > 0) {
+            EXPECT_EQ(w.StepIndex, c.steps + 1);
+        }
         expectFigure(w.Label20, c.x, c.tolerance);
         if (*c.y) expectFigure(w.Label21, c.y, c.tolerance);
         if (*c.speed) expectFigure(w.Label27, c.speed, c.tolerance);
         if (*c.t) expectFigure(w.Label29, c.t, c.tolerance);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The scrub shows the marker, drop lines and diagram above the ground only and hides
+// them below; at height 0 it hides only the marker and leaves the rest as it was. A bar
+// change afterwards puts the preview's titles back and hides the velocity components.
+TEST_F(TrajectoryTest, ScrubShowsThePointAndABarChangeEndsIt) {
+    elevation(45);
+    struct Case {
+        int p;
+        bool marker, lines, diagram;
+    } cases[] = {{5, true, true, true}, {0, false, true, true}, {20, false, false, false}, {0, false, false, false},
+                 {3, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        slide(c.p);
+        EXPECT_EQ(w.Shape1->visible(), c.marker);
+        EXPECT_EQ(w.Line8->visible(), c.lines);
+        EXPECT_EQ(w.Line9->visible(), c.lines);
+        EXPECT_EQ(w.picVector->visible(), c.diagram);
+        EXPECT_EQ(w.Label18->caption(), "x (m):");
+        EXPECT_TRUE(w.Label23->visible());
+        // The dots end at the point; none below the ground.
+        for (const ui::PlottedPoint& dot : w.points()) EXPECT_LT(dot.y, 5160);
+    }
+    // The marker of a scrub stands 44600 units less the height down the plot.
+    EXPECT_NEAR(w.Shape1->top(), 44600 - 7.54 * w.PosY, 0.5);
+
+    velocity(110);  // the slider goes back to 0 inside the preview
+    EXPECT_EQ(w.Slider1->value(), 0);
+    EXPECT_FALSE(w.Shape1->visible());
+    EXPECT_FALSE(w.picVector->visible());
+    EXPECT_EQ(w.Label18->caption(), "Range (m):");
+    EXPECT_EQ(w.Label19->caption(), "Height (m):");
+    EXPECT_EQ(w.Label26->caption(), "Velocity at Impact (m/s):");
+    EXPECT_EQ(w.Label22->caption(), "");
+    EXPECT_FALSE(w.Label23->visible());
+    EXPECT_FALSE(w.Label25->visible());
+    EXPECT_EQ(w.StepIndex, 550);
 }
 
 }  // namespace

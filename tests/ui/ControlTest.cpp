@@ -60,6 +60,19 @@ TEST_F(ControlTest, WidthAndHeightUseTheirOwnAxis) {
     EXPECT_NEAR(probe.Dot->height(), 872.27, 0.01);
 }
 
+// Dropping the user scale puts positions and points back in twips.
+TEST_F(ControlTest, UserScaleCanBeDropped) {
+    ui::Control& plot = *probe.Plot;
+    probe.Dot->setLeft(650);
+    ASSERT_FLOAT_EQ(probe.Dot->leftTw(), 1297.5f);
+    plot.resetScale();
+    EXPECT_FALSE(plot.hasUserScale());
+    EXPECT_FLOAT_EQ(plot.scaleWidth(), 2595);
+    EXPECT_FLOAT_EQ(probe.Dot->left(), 1297.5f);
+    plot.pset(10, 20, 0);
+    EXPECT_FLOAT_EQ(plot.points().back().y, 20);
+}
+
 TEST_F(ControlTest, PlottedPointsStayUntilCleared) {
     ui::Control& plot = *probe.Plot;
     plot.setDrawWidth(2);

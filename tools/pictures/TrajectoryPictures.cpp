@@ -100,7 +100,7 @@ QImage strokeSymbol(int w, int h, double baseline, double pen, const QColor& ink
 QImage drawThetaGlyph() { return strokeSymbol(16, 16, 14, 1.6, Ink, {{theta(), 3.5, 2, 12}}); }
 
 QImage drawLaunchSpeedGlyph() {
-    return strokeSymbol(34, 34, 26, 2.4, Ink, {{letterV(), 6, 10, 16}, {digitZero(), 22, 20, 10}});
+    return strokeSymbol(34, 34, 26, 2.4, Ink, {{letterV(), 5, 10, 15}, {digitZero(), 20, 19, 10}});
 }
 
 QImage drawPlusVySymbol() {
