@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -27,10 +29,13 @@ void BM_ParseAnalysisDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAnalysisDocument);
 
-// Analysis and Code in turn, so every command replaces the window's whole document.
+// Analysis and Code in turn, so every command replaces the window's whole document. The
+// main window writes its settings file at start-up, so it runs on a copy of the data.
 void BM_ShowDocumentWithView(benchmark::State& state) {
+    QTemporaryDir folder;
+    std::filesystem::copy(dataFolder(), folder.path().toStdString(), std::filesystem::copy_options::recursive);
     qtview::QtHost host;
-    ui::App app{host, dataFolder()};
+    ui::App app{host, folder.path().toStdString()};
     qtview::View view{app, host};
     game::Korvane& k = app.form<game::Korvane>();
     host.dispatch([&] { k.show(); });
