@@ -10,6 +10,8 @@
 #include "common/RecordFile.h"
 #include "common/Single.h"
 #include "freefall/projectile.h"
+#include "game/About.h"
+#include "game/frmMasters.h"
 #include "ui/App.h"
 
 namespace game {
@@ -30,6 +32,7 @@ void Korvane::wire() {
     cmdMagnify->onClick = [this] { cmdMagnify_Click(); };
     HScroll1->onChange = [this] { HScroll1_Change(); };
     wireAiming();
+    wireHelp();
 }
 
 void Korvane::Form_Load() {
@@ -104,10 +107,26 @@ void Korvane::ReportSettingsFault(const std::string& fault) {
                         ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
 }
 
+namespace {
+
+// Unloads window F if it was ever created; one that is not open is not affected.
+template <class F>
+void unloadWindow(ui::App& app) {
+    if (F* f = app.existing<F>()) f->unload();
+}
+
+}  // namespace
+
 void Korvane::Form_QueryUnload(int& /*cancel*/, ui::UnloadMode /*mode*/) {
-    // The other windows close before this one, in a fixed order; each that is open
-    // runs its own unload handlers. (The game's satellite windows join this list.)
-    if (auto* w = app().existing<freefall::projectile>()) w->unload();
+    // The other windows close before this one, in this order; each that is open runs
+    // its own unload handlers. The trajectory simulator follows the free-fall
+    // demonstrator, the document window comes between the Masters list and the About box.
+    for (auto close : {
+             &unloadWindow<freefall::projectile>,
+             &unloadWindow<frmMasters>,
+             &unloadWindow<About>,
+         })
+        close(app());
 }
 
 void Korvane::cmdCancel_Click() { app().end(); }

@@ -53,6 +53,13 @@ public:
     // calling `record` after each step.
     void PreRunFlight(const std::function<void()>& record);
 
+    // ---- sound switch, Help pop-up, About box, uninstall note (KorvaneHelp.cpp) ----
+    void cmdSound_Click();
+    void cmdHelp_Click();
+    void mnuMasters_Click();
+    void mnuAbout_Click();
+    void mnuUninstall_Click();
+
     Module1& m() { return app().global<Module1>(); }
     common::SharedState& shared() { return app().global<common::SharedState>(); }
 
@@ -100,6 +107,9 @@ private:
     void SetLaunchState(float timeStep);
     void LaunchFromGauges();
     void PlotPredictedStep();
+
+    // ---- Help pop-up (KorvaneHelp.cpp) ----
+    void wireHelp();
 };
 
 // The real-time-to-impact readout for a whole number of seconds.

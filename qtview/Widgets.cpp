@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/CodePage.h"
 #include "qtview/BarStyle.h"
 #include "qtview/Look.h"
 #include "qtview/Painting.h"
@@ -376,8 +377,10 @@ int LineEditWidget::keyAscii(const QKeyEvent& e) {
     if (t.isEmpty()) return -1;
     const char32_t ch = t.toUcs4().value(0);
     if (ch < 32 || ch == 127) return -1;
-    // The windows' text is Latin-1; other characters type as '?', as a code page would.
-    return ch <= 255 ? int(ch) : int('?');
+    // The windows' text keeps to the Windows-1252 code page: a character outside it types
+    // as '?', as it would on a system of that code page. Characters go to the model by
+    // their Unicode number.
+    return common::cp1252Byte(ch) >= 0 ? int(ch) : int('?');
 }
 
 void LineEditWidget::selectionToModel(ui::Control& c) const {

@@ -20,6 +20,7 @@
 #include <QPainter>
 
 #include "pictures/FreefallPictures.h"
+#include "pictures/MastersPictures.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -78,6 +79,7 @@ std::vector<Picture> catalogue() {
         {"freefall-ground", "pictures/freefall-ground.png", drawFreefallGround},
         {"freefall-icon", "pictures/freefall-icon.png", [] { return drawFreefallIcon(32); }},
     });
+    list.push_back({"masters-shield", "pictures/masters-shield.png", drawMastersShield});
     return list;
 }
 

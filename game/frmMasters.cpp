@@ -1,0 +1,94 @@
+// The Masters list window's handlers: the list read from "Masters.txt" when the window
+// loads, a name confirmed with Enter, the list erased after a question.
+//
+// The file is the one a player cares about, so no fault of it stops the program or
+// costs an entry: a missing file is an empty list (created at the first write); a file
+// that cannot be read keeps the window closed and is never written over; a rewrite goes
+// to a temporary file that replaces the old one at once, and one that fails leaves the
+// old file whole and the window's list as it was.
+
+#include "game/frmMasters.h"
+
+#include "common/AppPath.h"
+#include "common/CodePage.h"
+#include "common/FileError.h"
+#include "common/Numbers.h"
+#include "common/WholeFile.h"
+#include "game/Korvane.h"
+#include "game/frmMastersFile.h"
+
+namespace game {
+
+std::string frmMasters::MastersPath() { return common::appFile(shared().AppPath, "Masters.txt"); }
+
+void frmMasters::wire() {
+    Text1->onKeyPress = [this](int& key) { Text1_KeyPress(key); };
+    cmdRemove->onClick = [this] { cmdRemove_Click(); };
+    cmdCancel->onClick = [this] { cmdCancel_Click(); };
+}
+
+void frmMasters::OpenForName() {
+    show();
+    if (!isLoaded()) return;  // the list could not be read; the player has been told
+    Picture1->setVisible(true);
+    Text1->setVisible(true);
+    app().host().setFocus(*Text1);
+}
+
+void frmMasters::Form_Load() {
+    try {
+        if (const auto bytes = common::readWholeFile(MastersPath()))
+            for (const std::string& entry : parseMastersList(*bytes)) List1->addItem(entry);
+    } catch (const common::FileError& e) {
+        app().host().msgBox(std::string("The Masters list could not be read.\r\n") + e.what() +
+                                ".\r\nThe file is left as it is.",
+                            ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
+        unload();
+    }
+}
+
+void frmMasters::Text1_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) ConfirmName();
+}
+
+void frmMasters::ConfirmName() {
+    // 1. The score as it stands now: the main window may have been reset meanwhile.
+    const double score = common::val(app().form<Korvane>().Label17->caption());
+    // 2. The entry is shown as the file will hold it: characters outside the code page
+    // become "?" in the list too.
+    auto entry = [this](const char* title) { return common::fromCp1252(common::toCp1252(Text1->text() + title)); };
+    if (score >= 35 && score < 45)
+        List1->addItem(entry(" - Master of Korvane"));
+    else if (score >= 45)
+        List1->addItem(entry(" - Grand Master of Korvane"));
+    // 3.-5. The panel closes whatever the score, so one showing adds one entry at most.
+    Picture1->setVisible(false);
+    if (!RewriteFile(List1->items())) return;
+    if (shared().SoundOff == 0) app().host().playSound(common::appFile(shared().AppPath, "gong.wav"));
+}
+
+void frmMasters::cmdRemove_Click() {
+    common::SharedState& s = shared();
+    s.MsgText = "Are you sure you want to erase all names from the Korvane Master list?";
+    s.MsgAnswer = common::str(app().host().msgBox(s.MsgText, ui::mb::YesNo + ui::mb::Exclamation, "Removing names"));
+    if (s.MsgAnswer != "6") return;
+    Picture1->setVisible(false);
+    // The names leave the window only once the file has let them go.
+    if (RewriteFile({})) List1->clearItems();
+}
+
+void frmMasters::cmdCancel_Click() { unload(); }
+
+bool frmMasters::RewriteFile(const std::vector<std::string>& entries) {
+    try {
+        common::replaceWholeFile(MastersPath(), formatMastersList(entries));
+        return true;
+    } catch (const common::FileError& e) {
+        app().host().msgBox(std::string("The Masters list could not be saved.\r\n") + e.what() +
+                                ".\r\nThe names stay in the window, and the file keeps what it held before.",
+                            ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
+        return false;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The Masters list window: the roll of honour kept in "Masters.txt", shown from the Help
+// menu and opened by the game, with its name panel, after a qualifying bonus hit.
+
+#include <string>
+#include <vector>
+
+#include "common/SharedState.h"
+#include "ui/App.h"
+#include "ui/Form.h"
+
+namespace game {
+
+class frmMasters : public ui::Form {
+public:
+    explicit frmMasters(ui::App& app) : ui::Form(app, "frmMasters") {}
+
+    ui::Ref Image1{this, "Image1"};  // background shield
+    ui::Ref Label1{this, "Label1"};  // heading
+    ui::Ref List1{this, "List1"};    // the entries
+    ui::Ref Picture1{this, "Picture1"};  // name panel
+    ui::Ref Label2{this, "Label2"};
+    ui::Ref Text1{this, "Text1"};    // the player's name
+    ui::Ref cmdRemove{this, "cmdRemove"};
+    ui::Ref cmdCancel{this, "cmdCancel"};
+
+    // The game's opening after a qualifying bonus hit: shows the window (loading it when
+    // needed) with the name panel, and puts the keyboard focus in the name box. Where
+    // the window stands is left as it is.
+    void OpenForName();
+
+    void Text1_KeyPress(int& KeyAscii);
+    void cmdRemove_Click();
+    void cmdCancel_Click();
+
+    // The file's full name.
+    std::string MastersPath();
+
+protected:
+    void design() override;
+    void wire() override;
+    void Form_Load() override;
+
+private:
+    common::SharedState& shared() { return app().global<common::SharedState>(); }
+    void ConfirmName();
+    // Replaces the file with `entries`; false after telling the player why it failed.
+    bool RewriteFile(const std::vector<std::string>& entries);
+};
+
+}  // namespace game

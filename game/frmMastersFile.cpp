@@ -1,0 +1,32 @@
+#include "game/frmMastersFile.h"
+
+#include "common/CodePage.h"
+
+namespace game {
+
+std::vector<std::string> parseMastersList(std::string_view bytes) {
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t cr = bytes.find('\r', start);
+        if (cr == std::string_view::npos) {
+            entries.push_back(common::fromCp1252(bytes.substr(start)));
+            break;
+        }
+        entries.push_back(common::fromCp1252(bytes.substr(start, cr - start)));
+        start = cr + 1;
+        if (start < bytes.size() && bytes[start] == '\n') ++start;
+    }
+    return entries;
+}
+
+std::string formatMastersList(const std::vector<std::string>& entries) {
+    std::string bytes;
+    for (const std::string& entry : entries) {
+        bytes += common::toCp1252(entry);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+}  // namespace game

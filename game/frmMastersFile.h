@@ -1,0 +1,19 @@
+#pragma once
+// The Masters list file: one entry per line, every line ending in CR LF, text in the
+// Windows-1252 code page; an empty list is an empty file.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The entries of the file's bytes, as UTF-8. A line ends at CR LF or at a lone CR; a
+// last line without an end is an entry all the same, and an empty line an empty entry.
+// A lone LF is part of its entry.
+std::vector<std::string> parseMastersList(std::string_view bytes);
+
+// The file's bytes for the entries: each in Windows-1252, followed by CR LF.
+std::string formatMastersList(const std::vector<std::string>& entries);
+
+}  // namespace game
