@@ -58,9 +58,12 @@ const FaceChoice FaceTable[] = {
 const FaceChoice DefaultFace = {"", {"Liberation Sans", "Arimo", "DejaVu Sans", "Nimbus Sans"}, QFont::Normal};
 
 QString firstInstalled(const FaceChoice& c) {
+    // A family installed by more than one foundry is listed with it: "Z003 [urw]".
     const QStringList families = QFontDatabase::families();
     for (const char* f : c.candidates)
-        if (f != nullptr && families.contains(QString::fromLatin1(f), Qt::CaseInsensitive)) return QString::fromLatin1(f);
+        for (const QString& family : families)
+            if (f != nullptr && family.section(QLatin1String(" ["), 0, 0).compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+                return family;
     return QString::fromLatin1(c.candidates[0]);
 }
 
