@@ -98,8 +98,6 @@ private:
     void PlaceMountain();
     void ShowScales();
     void TitleView();
-    // Help pop-up and its own items.
-    void wireHelp();
 
     // ---- aiming gauges, drag option and firing (KorvaneAiming, KorvaneDrag, KorvaneFiring) ----
 public:
@@ -121,6 +119,9 @@ private:
     void SetLaunchState(float timeStep);
     void LaunchFromGauges();
     void PlotPredictedStep();
+
+    // ---- Help pop-up (KorvaneHelp.cpp) ----
+    void wireHelp();
 };
 
 // The real-time-to-impact readout for a whole number of seconds.

@@ -28,8 +28,12 @@ void frmMasters::wire() {
 }
 
 void frmMasters::OpenForName() {
+    const bool wasOpen = isLoaded();
     show();
     if (!isLoaded()) return;  // the list could not be read; the player has been told
+    // A window this opening loads appears in the middle of the screen; one already open
+    // stays where the player left it.
+    if (!wasOpen) CentreOnScreen(*this);
     Picture1->setVisible(true);
     Text1->setVisible(true);
     app().host().setFocus(*Text1);

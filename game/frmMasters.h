@@ -25,8 +25,8 @@ public:
     ui::Ref cmdCancel{this, "cmdCancel"};
 
     // The game's opening after a qualifying bonus hit: shows the window (loading it when
-    // needed) with the name panel, and puts the keyboard focus in the name box. Where
-    // the window stands is left as it is.
+    // needed, in the middle of the screen) with the name panel, and puts the keyboard
+    // focus in the name box. A window already open stays where it stands.
     void OpenForName();
 
     void Text1_KeyPress(int& KeyAscii);

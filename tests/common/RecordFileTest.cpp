@@ -10,45 +10,13 @@
 #include <string>
 
 #include "common/FileError.h"
+#include "tests/common/FileFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecordFileTest : public testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("korvane-records-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void put(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-    // Runs `action`, which must throw a FileError naming `file` and containing `fault`.
-    template <class F>
-    static void expectFault(F action, const std::string& file, const std::string& fault) {
-        try {
-            action();
-            ADD_FAILURE() << "no FileError for " << file;
-        } catch (const common::FileError& e) {
-            EXPECT_EQ(e.path(), file);
-            EXPECT_NE(e.fault().find(fault), std::string::npos) << e.fault();
-            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
-        }
-    }
-
-    fs::path dir_;
-};
+using RecordFileTest = fixtures::FileTest;
 
 TEST_F(RecordFileTest, WritesRecordFiveAndLeavesEveryOtherByte) {
     const std::string file = path("extra.txt");

@@ -5,35 +5,18 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "common/FileError.h"
+#include "tests/common/FileFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class WholeFileTest : public testing::Test {
+class WholeFileTest : public fixtures::FileTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("korvane-wholefile-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void put(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
     std::size_t entries() const { return std::size_t(std::distance(fs::directory_iterator(dir_), {})); }
-
-    fs::path dir_;
 };
 
 TEST_F(WholeFileTest, ReadsBytesOrNothingForAMissingFile) {
@@ -47,15 +30,9 @@ TEST_F(WholeFileTest, ReadsBytesOrNothingForAMissingFile) {
 TEST_F(WholeFileTest, ReadFaultsNameTheFile) {
     fs::create_directory(path("list.txt"));
     put(path("plain"), "x");
-    for (const std::string& p : {path("list.txt"), path("plain") + "/list.txt"}) {
-        try {
-            common::readWholeFile(p);
-            ADD_FAILURE() << p << ": no error";
-        } catch (const common::FileError& e) {
-            EXPECT_EQ(e.path(), p);
-            EXPECT_NE(e.fault().find("cannot"), std::string::npos) << e.fault();
-        }
-    }
+    expectFault([&] { common::readWholeFile(path("list.txt")); }, path("list.txt"), "Is a directory");
+    expectFault([&] { common::readWholeFile(path("plain") + "/list.txt"); }, path("plain") + "/list.txt",
+                "Not a directory");
 }
 
 TEST_F(WholeFileTest, ReplacesWholeKeepingPermissionsAndLeavesNothingBeside) {
@@ -77,13 +54,14 @@ TEST_F(WholeFileTest, AFailedReplaceLeavesWhatStoodThere) {
     const std::string p = path("list.txt");
     fs::create_directory(p);
     put(p + "/inside", "keep");
-    EXPECT_THROW(common::replaceWholeFile(p, "new\r\n"), common::FileError);
+    expectFault([&] { common::replaceWholeFile(p, "new\r\n"); }, p, "cannot replace");
     EXPECT_TRUE(fs::is_directory(p));
     EXPECT_EQ(contents(p + "/inside"), "keep");
     EXPECT_EQ(entries(), 1u);  // no temporary file left behind
     // A folder that is a regular file: nothing can be created in it.
     put(path("plain"), "x");
-    EXPECT_THROW(common::replaceWholeFile(path("plain") + "/list.txt", "new"), common::FileError);
+    expectFault([&] { common::replaceWholeFile(path("plain") + "/list.txt", "new"); }, path("plain") + "/list.txt",
+                "Not a directory");
     EXPECT_EQ(contents(path("plain")), "x");
 }
 

@@ -118,6 +118,7 @@ TEST_F(MastersTest, OneEntryPerShowingOfThePanel) {
     k.Label17->setCaption("40");
     masters().OpenForName();
     EXPECT_EQ(host.focused, &*masters().Text1);
+    EXPECT_FLOAT_EQ(masters().left(), (19200 - masters().width()) / 2);
     masters().Text1->userKeyPress('A');
     masters().Text1->userKeyPress(13);
     EXPECT_FALSE(masters().Picture1->visible());

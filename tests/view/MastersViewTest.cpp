@@ -84,25 +84,32 @@ TEST_F(MastersViewTest, AboutBox) {
     EXPECT_EQ(at(box, 900, 160), QColor(255, 192, 192));  // the panel's ground
 }
 
-// The pop-up over the main window: the menu's own picture laid over the window's at the
-// menu's place, grabbed while the menu is open, then the menu dismissed.
+// The pop-up over the main window, grabbed while the menu is open, then dismissed. The
+// picture shows the menu at the point the window asks for (the test screen is narrower
+// than the window, so the real menu is pushed back from its edge).
 TEST_F(MastersViewTest, HelpPopupOverTheMainWindow) {
     host.dispatch([&] { korvane().show(); });
     QWidget* main = view->window(korvane());
     ASSERT_NE(main, nullptr);
     QStringList items;
-    QPoint menuAt;
     QRect menuFrame, screen;
+    const QPoint point(13200 / 15, 6680 / 15);
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) return;
         for (QAction* a : menu->actions()) items << (a->isSeparator() ? "-" : a->text());
-        menuAt = main->mapFromGlobal(menu->pos());
         menuFrame = menu->frameGeometry();
         screen = menu->screen()->geometry();
-        QImage image = main->grab().toImage();
+        const QImage window = main->grab().toImage();
+        const QImage popup = menu->grab().toImage();
+        const qreal ratio = window.devicePixelRatio();
+        QImage image(QSize(std::max(window.width(), int((point.x() + menu->width()) * ratio)), window.height()),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
         QPainter p(&image);
-        p.drawImage(menuAt, menu->grab().toImage());
+        p.drawImage(QPoint(0, 0), window);
+        p.drawImage(point, popup);
         p.end();
         save(image, "help-popup.png");
         menu->close();
@@ -111,7 +118,7 @@ TEST_F(MastersViewTest, HelpPopupOverTheMainWindow) {
     EXPECT_EQ(items, (QStringList{"Introduction", "Scenario", "Rules of the Game", "-", "Analysis", "Code", "Masters",
                                   "-", "About Korvane", "Printing", "Readme", "Uninstall"}));
     // The top left corner at the point, unless the screen's edge pushed the menu back.
-    const QPoint wanted = main->mapToGlobal(QPoint(13200 / 15, 6680 / 15));
+    const QPoint wanted = main->mapToGlobal(point);
     EXPECT_EQ(menuFrame.top(), wanted.y());
     EXPECT_EQ(menuFrame.left(), std::min(wanted.x(), screen.right() + 1 - menuFrame.width()));
 }
