@@ -85,20 +85,26 @@ struct SweepFrame {
     QRectF spot;
 };
 
-std::vector<SweepFrame> recordSweep(int ticks) {
+struct Sweep {
+    QPixmap map;
+    std::vector<SweepFrame> frames;
+};
+
+Sweep recordSweep(int ticks) {
     testhost::TestHost th;
     auto& k = th.app().form<game::Korvane>();
     k.show();
+    Sweep sweep;
+    sweep.map = QPixmap(QString::fromStdString(k.Picture2->picture().path));
     startSweep(k, th.app());
-    std::vector<SweepFrame> frames;
     for (int i = 0; i < ticks; ++i) {
         sweepTick(k);
         const ui::Control& line = *k.Line2;
         const ui::Control& spot = *k.Shape2;
-        frames.push_back({QLineF(line.x1Tw() / 15.0, line.y1Tw() / 15.0, line.x2Tw() / 15.0, line.y2Tw() / 15.0),
+        sweep.frames.push_back({QLineF(line.x1Tw() / 15.0, line.y1Tw() / 15.0, line.x2Tw() / 15.0, line.y2Tw() / 15.0),
                           QRectF(spot.leftTw() / 15.0, spot.topTw() / 15.0, spot.widthTw() / 15.0, spot.heightTw() / 15.0)});
     }
-    return frames;
+    return sweep;
 }
 
 // What a plain Qt program would write: the map, the spot's outline and the beam, and on
@@ -135,15 +141,13 @@ private:
 };
 
 void BM_SweepFrameBareQt(benchmark::State& state) {
-    const std::vector<SweepFrame> frames = recordSweep(400);
-    QPixmap map;
-    for (const char* name : {"terrain-map.bmp", "terrain-map.png"})
-        if (map.isNull()) map.load(QString(KORVANE_ASSETS_DIR) + "/pictures/" + name);
-    if (map.isNull()) {
+    const Sweep sweep = recordSweep(400);
+    const std::vector<SweepFrame>& frames = sweep.frames;
+    if (sweep.map.isNull()) {
         state.SkipWithError("the terrain map cannot be read");
         return;
     }
-    BareSweep w(map);
+    BareSweep w(sweep.map);
     w.show();
     MainWindow::settle();
     std::size_t i = 0;

@@ -173,7 +173,7 @@ void designHeightStrip(Form& w, Control& map) {
 void designMap(Form& w) {
     Control& map = pictureBox(w, "Picture2", w, 0, 0, 15255, 9615);
     map.setBackColor(White);
-    map.setPicture(picture(w, "terrain-map.png"));
+    map.setPicture(picture(w, "terrain-map.bmp"));
 
     hidden(image(w, "Image2", map, 1280, 650, 615, 195, "mortar-label.png"));
     Control& valley = label(w, "Label28", map, 5880, 2640, 3855, 375, "Valley of the Winding River",

@@ -1,5 +1,7 @@
 #include "qtview/Look.h"
 
+#include "qtview/ImageFile.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QString>
@@ -128,8 +130,7 @@ QPixmap pixmapOf(const std::string& path) {
     const QString key = QString::fromStdString(path);
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
-    QPixmap pm;
-    pm.load(key);
+    const QPixmap pm = QPixmap::fromImage(readImage(key));
     cache.insert(key, pm);
     return pm;
 }

@@ -52,7 +52,7 @@ std::function<QImage()> raster(F draw) {
 std::vector<Picture> catalogue() {
     using namespace pictures;
     std::vector<Picture> list = {
-        {"terrain-map", "pictures/terrain-map.png", raster(drawTerrainMap)},
+        {"terrain-map", "pictures/terrain-map.bmp", raster(drawTerrainMap)},  // shown at start-up: decodes fast
         {"window-background", "pictures/window-background.png", raster(drawWindowBackground)},
         {"mortar-label", "pictures/mortar-label.png", raster(drawMortarLabel)},
         {"icon-32", "pictures/icon-32.png", raster([] { return drawIcon(32); })},
