@@ -2,21 +2,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTime>
-#include <QUrl>
 #include <climits>
 #include <cmath>
 #include <map>
 
 #include "qtview/Look.h"
+#include "qtview/SoundModule.h"
 #include "qtview/View.h"
 #include "ui/App.h"
 
@@ -203,27 +202,36 @@ int QtHost::msgBox(const std::string& prompt, int buttons, const std::string& ti
 
 // ---- sound ----
 
-void QtHost::beep() { QApplication::beep(); }
+void QtHost::beep() {
+    ++beeps_;
+    QApplication::beep();
+}
 
 void QtHost::playSound(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    if (!QFileInfo(file).isFile()) {
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.isFile()) {
         beep();  // the default sound
         return;
     }
-    // No audio device: silence.
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-    if (!sound_) {
-        sound_ = std::make_unique<QSoundEffect>();
-        QObject::connect(sound_.get(), &QSoundEffect::statusChanged, sound_.get(), [this] {
-            if (sound_->status() == QSoundEffect::Error) beep();
-        });
-    }
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
-    // A new sound replaces the one playing.
-    sound_->stop();
-    if (sound_->source() != url) sound_->setSource(url);
-    sound_->play();
+    if (SoundPlayer* player = soundPlayer()) player->play(file.absoluteFilePath().toUtf8().constData());
+}
+
+SoundPlayer* QtHost::soundPlayer() {
+    if (soundState_ != SoundModule::NotLoaded) return sound_.get();
+    // One attempt: a module that cannot be loaded means silence from then on.
+    soundState_ = SoundModule::Unavailable;
+    const QString path = soundModulePath_.empty()
+                             ? QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(SoundModuleFile))
+                             : QString::fromStdString(soundModulePath_);
+    // Only a file is worth handing to the loader (a folder of that name is not a module).
+    if (!QFileInfo(path).isFile()) return nullptr;
+    // The library stays loaded for the rest of the program: the player's code lives there.
+    QLibrary module(path);
+    const auto create = reinterpret_cast<SoundModuleCreate>(module.resolve(SoundModuleEntry));
+    if (create == nullptr) return nullptr;
+    sound_.reset(create([](void* host) { static_cast<QtHost*>(host)->beep(); }, this));
+    if (sound_) soundState_ = SoundModule::Loaded;
+    return sound_.get();
 }
 
 // ---- clipboard, focus, menu ----

@@ -14,7 +14,6 @@
 
 #include "ui/Host.h"
 
-class QSoundEffect;
 
 namespace ui {
 class App;
@@ -23,6 +22,7 @@ class App;
 namespace qtview {
 
 class View;
+class SoundPlayer;
 
 class QtHost : public ui::Host {
 public:
@@ -59,6 +59,14 @@ public:
     std::uint64_t timerStarts() const { return timerStarts_; }
     std::uint64_t timerFirings() const { return timerFirings_; }
 
+    // The sound module, loaded on the first sound that has a file to play: by default
+    // the one in the program's folder. Without it sounds are silent.
+    enum class SoundModule { NotLoaded, Loaded, Unavailable };
+    void setSoundModule(std::string path) { soundModulePath_ = std::move(path); }
+    SoundModule soundModule() const { return soundState_; }
+    // How often the default sound (the beep) was given.
+    std::uint64_t beeps() const { return beeps_; }
+
     // ---- ui::Host ----
     double now() override;
     void timersChanged(double nextDue) override;
@@ -79,6 +87,7 @@ private:
     void rearm();
     void fired();
     void finishEvent();
+    SoundPlayer* soundPlayer();
 
     ui::App* app_ = nullptr;
     View* view_ = nullptr;
@@ -90,7 +99,10 @@ private:
     int depth_ = 0;
     bool running_ = false;
     bool ended_ = false;
-    std::unique_ptr<QSoundEffect> sound_;
+    std::string soundModulePath_;
+    SoundModule soundState_ = SoundModule::NotLoaded;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::uint64_t beeps_ = 0;
     std::function<void(const std::string&)> reportError_;
 };
 

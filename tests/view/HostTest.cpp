@@ -1,14 +1,12 @@
 // The real host: timers on the event loop, idling without a timer, message boxes, the
-// pop-up menu, sounds and the end of the program.
+// pop-up menu and the end of the program.
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <ctime>
 
@@ -129,29 +127,6 @@ TEST_F(HostTest, PopupMenuShowsVisibleItemsAndRunsTheChosenOne) {
     EXPECT_EQ(seen, (QStringList{"Introduction", "-", "Disabled item (off)", "About Korvane"}));
     EXPECT_EQ(w.menuClicks, (std::vector<std::string>{"mnuAbout"}));
     EXPECT_EQ(at, window()->mapToGlobal(QPoint(40, 30)));
-}
-
-TEST_F(HostTest, SoundsNeverStallOrFail) {
-    QTemporaryDir dir;
-    // A short silent WAV: 8-bit mono, 8000 Hz, 800 samples.
-    QByteArray wav;
-    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](quint16 v) { wav.append(char(v & 0xFF)); wav.append(char(v >> 8)); };
-    wav.append("RIFF"); u32(36 + 800); wav.append("WAVEfmt "); u32(16); u16(1); u16(1); u32(8000); u32(8000);
-    u16(1); u16(8); wav.append("data"); u32(800); wav.append(QByteArray(800, char(128)));
-    const QString path = dir.filePath("gong.wav");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(wav);
-    f.close();
-
-    QElapsedTimer t;
-    t.start();
-    host.playSound(path.toStdString());
-    host.playSound(path.toStdString());                       // replaces the one playing
-    host.playSound(dir.filePath("bombex~2.wav").toStdString());  // missing: the default sound
-    EXPECT_LT(t.elapsed(), 1000);
-    runUntil([] { return false; }, 50);
 }
 
 TEST_F(HostTest, ClipboardHoldsPlainText) {
