@@ -242,17 +242,50 @@ QRectF graphicalBounds(const ui::Control& c) {
     }
 }
 
-void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize, const QRectF& exposed) {
+QRegion lineBand(const QLineF& line, double width) {
+    // Across the line the pen reaches width / 2, which is at most 0.71 width along an
+    // axis; square ends add width / 2 along the line; 2 pixels for antialiasing and for
+    // snapping straight lines to the pixel grid.
+    const double m = 0.75 * width + 2;
+    constexpr double Stretch = 16;  // pixels of the longer axis per rectangle
+    const double along = std::max(std::abs(line.dx()), std::abs(line.dy()));
+    const int n = std::max(1, int(std::ceil(along / Stretch)));
+    QRegion band;
+    for (int i = 0; i < n; ++i) {
+        const QRectF piece = QRectF(line.pointAt(double(i) / n), line.pointAt(double(i + 1) / n)).normalized();
+        band += piece.adjusted(-m, -m, m, m).toAlignedRect();
+    }
+    return band;
+}
+
+QRegion graphicalArea(const ui::Control& c, const QPointF& origin) {
+    if (c.kind() == ui::Kind::Line) {
+        if (!c.visible() || c.borderStyle() == ui::BorderStyle::Transparent) return {};
+        const QLineF line(px(c.x1Tw()), px(c.y1Tw()), px(c.x2Tw()), px(c.y2Tw()));
+        return lineBand(line.translated(origin), std::max(1.0f, c.borderWidth()));
+    }
+    const QRectF r = graphicalBounds(c);
+    return r.isEmpty() ? QRegion() : QRegion(r.translated(origin).toAlignedRect());
+}
+
+void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize, const QRegion& exposed) {
     const QRectF outer(QPointF(0, 0), widgetSize);
     const QPointF origin = clientOrigin(c);
     const QRectF client = origin == QPointF(0, 0) ? outer : outer.adjusted(origin.x(), origin.y(), -origin.x(), -origin.y());
-    p.fillRect(outer, toQColor(c.backColor()));
+    // The picture at its natural size from the top left of the client area. An opaque
+    // picture that covers the client area hides the background: no need to fill it.
+    const QPixmap pm = pixmapOf(c.picture());
+    const QSizeF pmSize = pm.deviceIndependentSize();
+    const bool covered = !pm.isNull() && !pm.hasAlphaChannel() && pmSize.width() >= client.width() &&
+                         pmSize.height() >= client.height();
+    if (!covered) p.fillRect(outer, toQColor(c.backColor()));
     if (c.kind() == ui::Kind::PictureBox && origin != QPointF(0, 0)) drawSunkenEdge(p, outer);
 
     p.save();
     p.setClipRect(client, Qt::IntersectClip);
     p.translate(origin);
-    const QRectF area = exposed.translated(-origin);  // in client coordinates
+    const QRegion region = exposed.translated(-origin.toPoint());  // in client coordinates
+    const QRectF area = region.boundingRect();
 
     if (c.kind() == ui::Kind::Panel3D) {
         drawRaisedEdge(p, QRectF(0, 0, client.width(), client.height()), false);
@@ -265,11 +298,22 @@ void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize,
         }
     }
 
-    // The picture at its natural size from the top left.
-    const QPixmap pm = pixmapOf(c.picture());
     if (!pm.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawPixmap(QPointF(0, 0), pm);
+        // One plain rectangle of the exposed region at a time: the raster engine copies
+        // the picture straight into a rectangle, but blends it scanline by scanline
+        // (spread over worker threads) into a clip of many rectangles.
+        if (region.rectCount() <= 1) {
+            p.drawPixmap(QPointF(0, 0), pm);
+        } else {
+            // (The device's own clip, the region being painted, holds under any clip set here.)
+            const QRectF clientArea(QPointF(0, 0), client.size());
+            for (const QRect& r : region) {
+                p.setClipRect(clientArea & QRectF(r), Qt::ReplaceClip);
+                p.drawPixmap(QPointF(0, 0), pm);
+            }
+            p.setClipRect(clientArea, Qt::ReplaceClip);
+        }
     }
 
     // Plotted points: squares of their drawing width, centred; neighbours of one colour
@@ -302,7 +346,7 @@ void paintContainer(QPainter& p, const ui::Control& c, const QSizeF& widgetSize,
     // Graphical controls in z-order, lowest first.
     for (const auto& child : c.children()) {
         if (!child->visible() || !isGraphical(child->kind())) continue;
-        if (!graphicalBounds(*child).intersects(area)) continue;
+        if (!region.intersects(graphicalBounds(*child).toAlignedRect())) continue;
         p.save();
         paintGraphical(p, *child);
         p.restore();

@@ -314,7 +314,7 @@ void View::destroyEntry(Entry& e) {
         ++stats_.widgetsDestroyed;
     } else if (!e.painted.isEmpty() && e.parentWidget) {
         // A graphical control that went: its area is repainted without it.
-        e.parentWidget->update(e.painted.toAlignedRect());
+        e.parentWidget->update(e.painted);
     }
 }
 
@@ -342,10 +342,10 @@ void View::updateControl(ui::Control& c, Entry& e) {
     if (isGraphical(c.kind())) {
         QWidget* parent = e.parentWidget.data();
         if (parent == nullptr) return;
-        const QRectF now = graphicalBounds(c).translated(clientOrigin(*c.parent()));
-        if (!e.painted.isEmpty()) parent->update(e.painted.toAlignedRect());
-        if (!now.isEmpty() && now != e.painted) parent->update(now.toAlignedRect());
-        e.painted = now;
+        QRegion now = graphicalArea(c, clientOrigin(*c.parent()));
+        if (!e.painted.isEmpty()) parent->update(e.painted);
+        if (!now.isEmpty() && now != e.painted) parent->update(now);
+        e.painted = std::move(now);
         ++stats_.partialRepaints;
         return;
     }

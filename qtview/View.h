@@ -6,7 +6,7 @@
 // parts of containers that changed.
 
 #include <QPointer>
-#include <QRectF>
+#include <QRegion>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,7 +80,7 @@ private:
         QWidget* widget = nullptr;  // windowed controls
         Bound* bound = nullptr;
         std::uint64_t revision = ~std::uint64_t(0);
-        QRectF painted;             // graphical: last painted area in the container widget
+        QRegion painted;            // graphical: last painted area in the container widget
         // containers: what their own surface showed when last painted
         std::uint64_t lookHash = 0;
         std::size_t points = 0;

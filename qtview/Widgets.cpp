@@ -108,7 +108,7 @@ void ContainerWidget::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), palette().window());
         return;
     }
-    paintContainer(p, *control_, QSizeF(size()), QRectF(e->rect()));
+    paintContainer(p, *control_, QSizeF(size()), e->region());
 }
 
 bool ContainerWidget::isChild(const ui::Control* c) const {
