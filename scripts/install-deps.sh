@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need (as root, or
 # through sudo). Does nothing when they are all there already.
+#   install-deps.sh           what the build, the tests and the game need
+#   install-deps.sh measure   also a virtual X display, for scripts/measure-startup.sh
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   zlib1g-dev
 )
+[ "${1:-}" = measure ] && packages+=(xvfb)
 
 missing=()
 for p in "${packages[@]}"; do
