@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the program's start-up against a bare Qt window of the same client size with a
 # few labels, on an X display: the time from launch to the first frame settled (the last
-# frame sent to the X server before a quiet spell of 400 ms), and the peak memory (VmHWM)
-# once settled. Runs both alternately, after one warm-up each, and prints the medians and
-# their ratios.
+# frame sent to the X server before a quiet spell of 400 ms), the processor time all its
+# threads used until then (steadier than the wall time on a busy machine), and the peak
+# memory (VmHWM) once settled. Runs both alternately, after one warm-up each, and prints
+# the medians and their ratios.
 #
 #   bash scripts/measure-startup.sh [build folder, default build] [runs, default 10]
 #
@@ -44,9 +45,10 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export QT_QPA_PLATFORM=xcb
 
-# One launch of "$@": prints "<microseconds to the first frame settled> <peak kB>".
+# One launch of "$@": prints "<microseconds to the first frame settled> <peak kB>
+# <microseconds of processor time>".
 measure() {
-  local log="$tmp/frames" start now last pid peak
+  local log="$tmp/frames" start now last pid peak cpu
   : >"$log"
   start=$(date +%s%N)
   KORVANE_FRAME_LOG="$log" LD_PRELOAD="$probe" "$@" >/dev/null 2>&1 &
@@ -63,12 +65,13 @@ measure() {
     fi
   done
   peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  cpu=$(cat /proc/"$pid"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d", ns / 1000 }')
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  awk -v start="$start" -v quiet=$((quiet_ms * 1000000)) -v peak="$peak" '
+  awk -v start="$start" -v quiet=$((quiet_ms * 1000000)) -v peak="$peak" -v cpu="$cpu" '
     NR == 1 { settled = $1 }
     NR > 1 { if ($1 - settled > quiet) exit; settled = $1 }
-    END { printf "%d %d\n", (settled - start) / 1000, peak }' "$log"
+    END { printf "%d %d %d\n", (settled - start) / 1000, peak, cpu }' "$log"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -82,15 +85,18 @@ for i in $(seq "$runs"); do
   b=$(measure "$bare" "$width" "$height")
   echo "$p" >>"$tmp/program"
   echo "$b" >>"$tmp/bare"
-  echo "$p $b" | awk -v i="$i" '{ printf "run %2d: program %6.1f ms %5.1f MB, bare window %6.1f ms %5.1f MB\n", i, $1 / 1000, $2 / 1024, $3 / 1000, $4 / 1024 }' >&2
+  echo "$p $b" | awk -v i="$i" '{ printf "run %2d: program %6.1f ms (%5.1f ms CPU) %5.1f MB, bare window %6.1f ms (%5.1f ms CPU) %5.1f MB\n", i, $1 / 1000, $3 / 1000, $2 / 1024, $4 / 1000, $6 / 1000, $5 / 1024 }' >&2
 done
 
 p_ms=$(cut -d' ' -f1 "$tmp/program" | median)
 b_ms=$(cut -d' ' -f1 "$tmp/bare" | median)
 p_kb=$(cut -d' ' -f2 "$tmp/program" | median)
 b_kb=$(cut -d' ' -f2 "$tmp/bare" | median)
-awk -v pt="$p_ms" -v bt="$b_ms" -v pm="$p_kb" -v bm="$b_kb" -v runs="$runs" 'BEGIN {
+p_cpu=$(cut -d' ' -f3 "$tmp/program" | median)
+b_cpu=$(cut -d' ' -f3 "$tmp/bare" | median)
+awk -v pt="$p_ms" -v bt="$b_ms" -v pm="$p_kb" -v bm="$b_kb" -v pc="$p_cpu" -v bc="$b_cpu" -v runs="$runs" 'BEGIN {
   printf "Medians of %d runs          program    bare window    ratio\n", runs
   printf "launch to first frame     %7.1f ms  %9.1f ms   %6.2f\n", pt / 1000, bt / 1000, pt / bt
+  printf "  processor time          %7.1f ms  %9.1f ms   %6.2f\n", pc / 1000, bc / 1000, pc / bc
   printf "peak memory               %7.1f MB  %9.1f MB   %6.2f\n", pm / 1024, bm / 1024, pm / bm
 }'
