@@ -120,7 +120,9 @@ TEST_F(RepaintTest, BackgroundShowsWhereAnOpaquePictureDoesNotCoverTheBox) {
             for (int x = 0; x < img.width(); ++x)
                 ASSERT_NE(img.pixelColor(x, y), QColor(255, 0, 255)) << c.file << " at " << x << "," << y;
         EXPECT_EQ(img.pixelColor(origin + QPoint(5, 5)), QColor(0, 160, 0)) << c.file;
-        if (c.backAt.x() >= 0) EXPECT_EQ(img.pixelColor(origin + c.backAt), QColor(0, 0, 255)) << c.file;
+        if (c.backAt.x() >= 0) {
+            EXPECT_EQ(img.pixelColor(origin + c.backAt), QColor(0, 0, 255)) << c.file;
+        }
     }
 }
 
