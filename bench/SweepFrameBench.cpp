@@ -1,6 +1,7 @@
 // One frame of the radar sweep on screen: the real main window (tick, sync, repaint of
 // what the tick changed) beside a bare Qt widget that draws the same map, spot and beam.
-// main.cpp prints the ratio of the two when both ran.
+// main.cpp prints the ratio of the two when both ran. The processor time counts every
+// thread: the raster engine may spread a large repaint over worker threads.
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +77,7 @@ void BM_SweepFrameMainWindow(benchmark::State& state) {
     state.counters["fullRepaints"] =
         benchmark::Counter(double(w.view->stats().fullRepaints - before.fullRepaints), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SweepFrameMainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepFrameMainWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // Where the spot and the beam are after each tick of the same sweep, taken from the game
 // run headless, in pixels of the map.
@@ -156,6 +157,6 @@ void BM_SweepFrameBareQt(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_SweepFrameBareQt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SweepFrameBareQt)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
