@@ -8,11 +8,16 @@
 #
 #   bash scripts/measure-startup.sh [build folder, default build] [runs, default 10]
 #
+# (a relative build folder is taken from the top of the source tree).
+#
 # Needs a build with the benchmarks (the default). Without DISPLAY it starts its own Xvfb
 # (bash scripts/install-deps.sh measure installs it). Run by hand, on a quiet machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/${1:-build}"
+case "${1:-build}" in
+  /*) build="$1" ;;
+  *) build="$root/${1:-build}" ;;
+esac
 runs="${2:-10}"
 program="$build/run/korvane"
 bare="$build/bench/korvane_bare_window"
