@@ -55,9 +55,29 @@ void paintLine(QPainter& p, const ui::Control& c) {
         pen.setCapStyle(Qt::FlatCap);
     }
     p.setRenderHint(QPainter::Antialiasing, !straight);
-    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const QLineF line(x1, y1, x2, y2);
+    if (pen.style() == Qt::SolidLine || line.length() == 0) {
+        p.setPen(pen);
+        p.drawLine(line);
+        return;
+    }
+    // Dashes laid out from the line's start, each drawn as a short solid line. The
+    // painter's own dashing starts its pattern where the clip cuts the line, so a
+    // repaint of a part of the line would shift the dashes there by a pixel.
+    const QList<qreal> pattern = pen.dashPattern();
+    std::vector<QLineF> dashes;
+    const double length = line.length();
+    double at = 0;
+    for (std::size_t i = 0; at < length; i = (i + 1) % std::size_t(pattern.size())) {
+        const double next = std::min(length, at + pattern[qsizetype(i)] * w);
+        if (i % 2 == 0) dashes.emplace_back(line.pointAt(at / length), line.pointAt(next / length));
+        at = next;
+    }
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLines(dashes.data(), int(dashes.size()));
 }
 
 void paintShape(QPainter& p, const ui::Control& c) {
