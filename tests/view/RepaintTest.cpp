@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
-#include <filesystem>
 
 #include "game/Korvane.h"
 #include "qtview/Painting.h"
+#include "tests/view/ProgramViewFixture.h"
 #include "tests/view/ViewFixture.h"
 #include "ui/Picture.h"
 
@@ -147,12 +147,9 @@ TEST_F(RepaintTest, BackgroundShowsWhereAnOpaquePictureDoesNotCoverTheBox) {
 // The main window during a sweep: after each tick only the changed pieces are repainted
 // into the window's backing store; it must then hold what a repaint of the whole window
 // draws, pixel for pixel (a band too thin leaves pieces of the old beam behind).
-TEST(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
-    QTemporaryDir folder;
-    std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(), std::filesystem::copy_options::recursive);
-    qtview::QtHost host;
-    auto app = std::make_unique<ui::App>(host, folder.path().toStdString());
-    auto view = std::make_unique<qtview::View>(*app, host);
+using SweepRepaintTest = ProgramViewTest;
+
+TEST_F(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
     auto& k = app->form<game::Korvane>();
     host.dispatch([&] { k.show(); });
     QWidget* win = view->window(k);
