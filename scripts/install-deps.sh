@@ -11,7 +11,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-  zlib1g-dev
 )
 [ "${1:-}" = measure ] && packages+=(xvfb)
 

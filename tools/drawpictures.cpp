@@ -32,44 +32,37 @@ struct Picture {
     std::function<QImage()> draw;
 };
 
-// Pictures still drawn on the raster canvas, handed over as a QImage.
-QImage fromRaster(const raster::Image& img) {
-    QImage out(img.width(), img.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const raster::Rgba& c = img.at(x, y);
-            auto byte = [](float v) { return std::clamp(static_cast<int>(v * 255.0f + 0.5f), 0, 255); };
-            out.setPixel(x, y, qRgba(byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
-        }
-    return out;
-}
-
-template <class F>
-std::function<QImage()> raster(F draw) {
-    return [draw] { return fromRaster(draw()); };
+// A picture shown large or stretched, drawn at 1x and as name@2x at twice the
+// pixel size for screens of device pixel ratio 2 and more.
+void addBothSizes(std::vector<Picture>& list, const std::string& name, const std::function<QImage(double)>& draw,
+                  const std::string& extension = ".png") {
+    list.push_back({name, "pictures/" + name + extension, [draw] { return draw(1); }});
+    list.push_back({name + "@2x", "pictures/" + name + "@2x" + extension, [draw] { return draw(2); }});
 }
 
 std::vector<Picture> catalogue() {
     using namespace pictures;
-    std::vector<Picture> list = {
-        {"terrain-map", "pictures/terrain-map.bmp", raster(drawTerrainMap)},  // shown at start-up: decodes fast
-        {"window-background", "pictures/window-background.png", raster(drawWindowBackground)},
-        {"mortar-label", "pictures/mortar-label.png", raster(drawMortarLabel)},
-        {"icon-32", "pictures/icon-32.png", raster([] { return drawIcon(32); })},
-        {"icon-64", "pictures/icon-64.png", raster([] { return drawIcon(64); })},
-        {"gun-emblem", "pictures/gun-emblem.png", raster(drawGunEmblem)},
-        {"fire-button", "pictures/fire-button.png", raster(drawFireButton)},
-        {"shell", "pictures/shell.png", raster(drawShell)},
-        {"panel-marker", "pictures/panel-marker.png", raster(drawPanelMarker)},
-        {"sky", "pictures/sky.png", raster(drawSky)},
-        {"mountain", "pictures/mountain.png", raster(drawMountain)},
-        {"ground", "pictures/ground.png", raster(drawGround)},
-        {"target", "pictures/target.png", raster(drawTarget)},
-        {"burst", "pictures/burst.png", raster(drawBurst)},
+    std::vector<Picture> list;
+    addBothSizes(list, "terrain-map", drawTerrainMap, ".bmp");  // shown at start-up: decodes fast
+    addBothSizes(list, "window-background", drawWindowBackground);
+    addBothSizes(list, "sky", drawSky);
+    addBothSizes(list, "mountain", drawMountain);
+    const std::vector<Picture> single = {
+        {"mortar-label", "pictures/mortar-label.png", drawMortarLabel},
+        {"icon-32", "pictures/icon-32.png", [] { return drawIcon(32); }},
+        {"icon-64", "pictures/icon-64.png", [] { return drawIcon(64); }},
+        {"gun-emblem", "pictures/gun-emblem.png", drawGunEmblem},
+        {"fire-button", "pictures/fire-button.png", drawFireButton},
+        {"shell", "pictures/shell.png", drawShell},
+        {"panel-marker", "pictures/panel-marker.png", drawPanelMarker},
+        {"ground", "pictures/ground.png", drawGround},
+        {"target", "pictures/target.png", drawTarget},
+        {"burst", "pictures/burst.png", drawBurst},
     };
+    list.insert(list.end(), single.begin(), single.end());
     for (int band = 1; band <= 10; ++band)
         list.push_back({"profile" + std::to_string(band), "Graphics/Profile" + std::to_string(band) + ".bmp",
-                        raster([band] { return drawProfile(band); })});
+                        [band] { return drawProfile(band); }});
     // Pictures of the other windows: add entries here, one QImage function each.
     // The trajectory simulator.
     list.insert(list.end(), {

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/Noise.h"
+#include "pictures/Paint.h"
 #include "pictures/Pictures.h"
 #include "pictures/Terrain.h"
-#include "raster/Noise.h"
 
 namespace pictures {
-
-using namespace raster;
 
 namespace {
 
@@ -29,7 +28,7 @@ Band bandTwips(int band) {
 
 }  // namespace
 
-Image drawProfile(int band) {
+QImage drawProfile(int band) {
     constexpr int kW = 49, kH = 37, kScale = 4;
     constexpr int W = kW * kScale, H = kH * kScale;
     const Terrain& t = terrain();
@@ -52,51 +51,53 @@ Image drawProfile(int band) {
         middle[c] = groundY(mid);
     }
     auto outline = [&](const std::vector<double>& ys) {
-        Path p;
-        for (int c = 0; c <= W; ++c) p.push_back({static_cast<double>(c), ys[c]});
-        return p;
+        Path pts;
+        for (int c = 0; c <= W; ++c) pts.push_back({static_cast<double>(c), ys[c]});
+        return pts;
     };
     auto area = [&](const std::vector<double>& ys) {
-        Path p = outline(ys);
-        p.push_back({static_cast<double>(W), static_cast<double>(H + 4)});
-        p.push_back({0.0, static_cast<double>(H + 4)});
-        return p;
+        Path pts = outline(ys);
+        pts.push_back({static_cast<double>(W), static_cast<double>(H + 4)});
+        pts.push_back({0.0, static_cast<double>(H + 4)});
+        return pts;
     };
 
-    Image img(W, H, hex(0x000000));
+    QImage img = canvas(W, H, 1, Qt::black);
+    QPainter p;
+    begin(p, img, 1);
     // A faint phosphor glow on the screen.
-    paintAll(img, radialGradient({W * 0.45, H * 0.55}, W * 0.7, {{0, hex(0x0A2A12, 0.9f)}, {1, hex(0x000000, 0.0f)}}));
+    p.fillRect(QRectF(0, 0, W, H), radial({W * 0.45, H * 0.55}, W * 0.7, {{0, hex(0x0A2A12, 0.9)}, {1, hex(0x000000, 0.0)}}));
 
-    Mask far(W, H), nearer(W, H), edge(W, H), glow(W, H), midEdge(W, H);
-    addPolygon(far, area(skyline));
-    addPolygon(nearer, area(middle));
-    addPolyline(edge, outline(skyline), 3.0);
-    addPolyline(glow, outline(skyline), 9.0);
-    addPolyline(midEdge, outline(middle), 2.0);
-
-    paint(img, far, linearGradient({0, groundY(1.0)}, {0, static_cast<double>(H)}, {{0, hex(0x1E7A36)}, {1, hex(0x06250F)}}));
-    paint(img, nearer, linearGradient({0, groundY(0.5)}, {0, static_cast<double>(H)}, {{0, hex(0x2C9A48)}, {1, hex(0x0B3A18)}}));
-    paint(img, midEdge, hex(0x5FD67A, 0.8f));
-    paint(img, blurred(glow, 3), hex(0x45FF75, 0.55f));
-    paint(img, edge, hex(0xA6FFB8));
+    const QPainterPath skylinePath = polyline(toPolygon(outline(skyline)));
+    p.fillPath(polygon(toPolygon(area(skyline))),
+               linear({0, groundY(1.0)}, {0, double(H)}, {{0, hex(0x1E7A36)}, {1, hex(0x06250F)}}));
+    p.fillPath(polygon(toPolygon(area(middle))),
+               linear({0, groundY(0.5)}, {0, double(H)}, {{0, hex(0x2C9A48)}, {1, hex(0x0B3A18)}}));
+    p.fillPath(stroked(polyline(toPolygon(outline(middle))), 2.0), hex(0x5FD67A, 0.8));
+    softFill(p, stroked(skylinePath, 9.0), 3, hex(0x45FF75, 0.55));
+    p.fillPath(stroked(skylinePath, 3.0), hex(0xA6FFB8));
 
     // Radar echoes: bright dots scattered on the ground returns.
     Rng rng(900 + band);
-    Mask echoes(W, H);
+    Layer echoes(img, 1);
     for (int i = 0; i < 60; ++i) {
         double x = rng.range(0, W);
         int c = std::clamp(static_cast<int>(x), 0, W);
         double y = skyline[c] + rng.range(0, 16);
-        if (y < H) addCircle(echoes, {x, y}, rng.range(0.8, 1.8), static_cast<float>(rng.range(0.3, 0.9)));
+        if (y < H) {
+            double r = rng.range(0.8, 1.8);
+            echoes.add(circle({x, y}, r), rng.range(0.3, 0.9));
+        }
     }
-    paint(img, echoes, hex(0xC8FFD2));
+    echoes.paint(p, hex(0xC8FFD2));
+    p.end();
 
     // Scan lines.
     for (int y = 0; y < H; ++y)
         if ((y / kScale) % 2 == 1)
-            for (int x = 0; x < W; ++x) img.at(x, y) = scaled(img.at(x, y), 0.86f);
+            for (int x = 0; x < W; ++x) img.setPixelColor(x, y, scaled(img.pixelColor(x, y), 0.86));
 
-    return downsample(img, kScale);
+    return img.scaled(kW, kH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace pictures

@@ -1,22 +1,23 @@
 #include "pictures/ShellShape.h"
 
+#include <algorithm>
 #include <cmath>
 
-namespace pictures {
+#include "pictures/Paint.h"
 
-using namespace raster;
+namespace pictures {
 
 namespace {
 
 struct Section {
     double from, to;  // fractions of the length
-    Rgba colour;
+    QColor colour;
     double shine;     // strength of the glossy streak
 };
 
 }  // namespace
 
-void drawShellShape(Image& img, Vec2 tail, double angle, double length, double radius) {
+void drawShellShape(QPainter& p, Vec2 tail, double angle, double length, double radius) {
     const double L = length, R = radius;
     // Radius of the outline at a fraction u of the length.
     auto profile = [&](double u) {
@@ -34,17 +35,17 @@ void drawShellShape(Image& img, Vec2 tail, double angle, double length, double r
         return R * 0.30 * std::sqrt(std::max(0.0, 1 - t * t * 0.85));
     };
     auto outline = [&](double u0, double u1) {
-        Path p;
+        Path pts;
         const int n = 40;
         for (int i = 0; i <= n; ++i) {
             double u = u0 + (u1 - u0) * i / n;
-            p.push_back({u * L, -profile(std::min(u, 0.9999))});
+            pts.push_back({u * L, -profile(std::min(u, 0.9999))});
         }
         for (int i = n; i >= 0; --i) {
             double u = u0 + (u1 - u0) * i / n;
-            p.push_back({u * L, profile(std::min(u, 0.9999))});
+            pts.push_back({u * L, profile(std::min(u, 0.9999))});
         }
-        return transformed(p, {0, 0}, 1, angle, tail);
+        return placed(polygon(toPolygon(pts)), angle, tail);
     };
 
     const Section sections[] = {
@@ -56,9 +57,7 @@ void drawShellShape(Image& img, Vec2 tail, double angle, double length, double r
     };
     const double ca = std::cos(angle), sa = std::sin(angle);
     for (const Section& s : sections) {
-        Mask m(img.width(), img.height());
-        addPolygon(m, outline(s.from, s.to));
-        paint(img, m, [&, s](double x, double y) {
+        fillShaded(p, outline(s.from, s.to), [&, s](double x, double y) {
             // Local coordinates: v across the shell, -1 (lit side) .. 1.
             double dx = x - tail.x, dy = y - tail.y;
             double u = (dx * ca + dy * sa) / L;
@@ -68,23 +67,19 @@ void drawShellShape(Image& img, Vec2 tail, double angle, double length, double r
             double sN = std::clamp(side / std::max(r, 0.05), -1.0, 1.0);
             double body = 0.6 + 0.55 * std::sqrt(std::max(0.0, 1 - sN * sN)) - 0.25 * sN;
             double gleam = s.shine * std::exp(-std::pow((sN + 0.45) / 0.17, 2));
-            Rgba c = scaled(s.colour, static_cast<float>(body));
-            return mix(c, hex(0xFFFFFF), static_cast<float>(std::min(0.85, gleam * 0.8)));
+            QColor c = scaled(s.colour, body);
+            return mix(c, hex(0xFFFFFF), std::min(0.85, gleam * 0.8));
         });
     }
     // A painted yellow band: high explosive.
-    Mask band(img.width(), img.height());
-    Path bandPath = outline(0.60, 0.625);
-    addPolygon(band, bandPath);
-    paint(img, band, hex(0xE3C23A, 0.85f));
+    p.fillPath(outline(0.60, 0.625), hex(0xE3C23A, 0.85));
     // Seams between the parts.
-    Mask seams(img.width(), img.height());
+    QPainterPath seams;
     for (double u : {0.05, 0.40, 0.445, 0.93}) {
         double r = profile(u - 0.001);
-        addLine(seams, transformed({{u * L, -r}}, {0, 0}, 1, angle, tail)[0], transformed({{u * L, r}}, {0, 0}, 1, angle, tail)[0],
-                std::max(0.5, R * 0.07));
+        seams.addPath(placed(line({u * L, -r}, {u * L, r}, std::max(0.5, R * 0.07)), angle, tail));
     }
-    paint(img, seams, hex(0x2A2416, 0.55f));
+    p.fillPath(seams.simplified(), hex(0x2A2416, 0.55));
 }
 
 }  // namespace pictures

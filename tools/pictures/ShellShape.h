@@ -3,12 +3,14 @@
 // and fuze), shaded as a cylinder lit from the upper left.
 #pragma once
 
-#include "raster/Canvas.h"
+#include <QPainter>
+
+#include "pictures/Geometry.h"
 
 namespace pictures {
 
 // Draws the shell with its tail centre at `tail`, pointing along `angle`
 // (radians, 0 = right, -pi/2 = up), `length` long and `radius` wide.
-void drawShellShape(raster::Image& img, raster::Vec2 tail, double angle, double length, double radius);
+void drawShellShape(QPainter& p, Vec2 tail, double angle, double length, double radius);
 
 }  // namespace pictures

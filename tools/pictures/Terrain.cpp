@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "raster/Noise.h"
+#include "pictures/Noise.h"
+#include "pictures/Paint.h"
 
 namespace pictures {
-
-using namespace raster;
 
 namespace {
 

@@ -9,12 +9,9 @@
 
 #include <vector>
 
-#include "raster/Canvas.h"
+#include "pictures/Geometry.h"
 
 namespace pictures {
-
-using raster::Path;
-using raster::Vec2;
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kMapWidth = 1017;   // 15255 twips

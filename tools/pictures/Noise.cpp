@@ -1,8 +1,8 @@
-#include "raster/Noise.h"
+#include "pictures/Noise.h"
 
 #include <cmath>
 
-namespace raster {
+namespace pictures {
 
 std::uint32_t Rng::next() {
     // splitmix64
@@ -65,4 +65,4 @@ double ridged(double x, double y, int octaves, std::uint32_t seed) {
     return sum / norm;
 }
 
-}  // namespace raster
+}  // namespace pictures

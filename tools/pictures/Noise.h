@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace raster {
+namespace pictures {
 
 class Rng {
 public:
@@ -28,4 +28,4 @@ double fbm(double x, double y, int octaves, std::uint32_t seed, double lacunarit
 // Ridged fractal noise (sharp crests), about [0, 1].
 double ridged(double x, double y, int octaves, std::uint32_t seed);
 
-}  // namespace raster
+}  // namespace pictures
