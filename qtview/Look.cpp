@@ -3,6 +3,7 @@
 #include "qtview/ImageFile.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QString>
 #include <algorithm>
@@ -124,15 +125,38 @@ QFont toQFont(const ui::Font& f) {
     return it->second;
 }
 
-QPixmap pixmapOf(const std::string& path) {
+QString highDensityPath(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype at = dot > slash ? dot : path.size();
+    return path.left(at) + QLatin1String("@2x") + path.mid(at);
+}
+
+QPixmap pixmapOf(const std::string& path, qreal devicePixelRatio) {
     static QHash<QString, QPixmap> cache;
     if (path.empty()) return {};
-    const QString key = QString::fromStdString(path);
+    const bool dense = devicePixelRatio >= 2;
+    const QString file = QString::fromStdString(path);
+    const QString key = dense ? QLatin1String("2x:") + file : file;
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
-    const QPixmap pm = QPixmap::fromImage(readImage(key));
+    // A picture drawn at twice the pixel size, where there is one, keeps a dense
+    // screen crisp; its device pixel ratio keeps its size in the layout.
+    QPixmap pm;
+    if (dense) {
+        const QImage sharp = readImage(highDensityPath(file));
+        if (!sharp.isNull()) {
+            pm = QPixmap::fromImage(sharp);
+            pm.setDevicePixelRatio(2);
+        }
+    }
+    if (pm.isNull()) pm = QPixmap::fromImage(readImage(file));
     cache.insert(key, pm);
     return pm;
+}
+
+QPixmap pixmapOf(const std::string& path) {
+    return pixmapOf(path, qApp != nullptr ? qApp->devicePixelRatio() : 1.0);
 }
 
 QPixmap pixmapOf(const ui::Picture& p) { return pixmapOf(p.path); }

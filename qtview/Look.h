@@ -39,8 +39,13 @@ inline double px(float twips) { return double(twips) / ui::TwipsPerPixel; }
 inline int pxRound(float twips) { return int(std::lround(double(twips) / ui::TwipsPerPixel)); }
 
 // The decoded pixels of a picture (cached by path); a null pixmap when it cannot be read.
+// On a screen of device pixel ratio 2 or more, the picture's copy drawn at twice the
+// pixel size ("name@2x.ext" beside it) is used where it exists, with a device pixel
+// ratio of 2 so that it takes the same room as the picture itself.
 QPixmap pixmapOf(const ui::Picture& p);
 QPixmap pixmapOf(const std::string& path);
+QPixmap pixmapOf(const std::string& path, qreal devicePixelRatio);
+QString highDensityPath(const QString& path);  // "dir/name.png" -> "dir/name@2x.png"
 
 // Text the model holds (UTF-8) as a QString, with CR LF and lone CR turned into line breaks.
 QString captionText(const std::string& s);

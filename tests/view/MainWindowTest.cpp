@@ -1,6 +1,11 @@
 // The main window on the real view: screenshots of its start, a sweep in progress and
 // the terrain view, saved for a person to look at.
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "qtview/Look.h"
 #include "tests/view/GameViewFixture.h"
 
 namespace {
@@ -34,5 +39,100 @@ TEST_F(MainWindowTest, StartSweepAndTerrainView) {
     const QColor title = at(terrain, 400 + 60, 60);
     EXPECT_EQ(title, QColor(128, 128, 128)) << title.name().toStdString();
 }
+
+// The map is drawn from the picture made for the screen's density: pixel for pixel, so
+// that a screen at 200% shows the 2x picture unscaled and the layout keeps its size.
+// Runs once at the normal density and once with QT_SCALE_FACTOR=2.
+TEST_F(MainWindowTest, MapPictureMatchesTheScreensDensity) {
+    host.dispatch([&] { korvane().show(); });
+    QWidget* map = view->widget(*korvane().Picture2);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->width(), 15255 / 15);
+    const QImage shown = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = map->devicePixelRatioF();
+    const QString file = QString::fromStdString(korvane().Picture2->picture().path);
+    const QImage expected = QImage(dpr >= 2 ? qtview::highDensityPath(file) : file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(expected.width(), int(std::lround(1017 * (dpr >= 2 ? 2 : 1))));
+    // An open stretch of country, away from every control shown at the start.
+    const QRect area(int(560 * dpr), int(300 * dpr), int(60 * dpr), int(40 * dpr));
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << "at device pixel ratio " << dpr;
+}
+
+// No rock is drawn outside the outline that decides a mountain strike: at every range,
+// each pixel of the mountain window that lies more than a pixel and a half above the
+// outline shows the window's own haze, whatever the picture is stretched to.
+class MountainOutlineTest : public MainWindowTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(MountainOutlineTest, RockStaysInsideTheOutline) {
+    host.dispatch([&] { korvane().show(); });
+    host.dispatch([&] {
+        korvane().TargetRangeKm = GetParam();
+        korvane().cmdMagnify->setEnabled(true);
+        korvane().cmdMagnify->userClick();
+    });
+    ui::Control& window = *korvane().Picture11;
+    QWidget* widget = view->widget(window);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->height(), int(std::lround(window.height() / 15)));
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double dpr = shown.devicePixelRatio();
+
+    // The outline's height at x: the lowest (largest) y of the segments over x would
+    // let rock through between them, so the highest one counts, as a strike does.
+    std::vector<const ui::Control*> segments;
+    for (ui::Ref* r : {&korvane().Line27, &korvane().Line31, &korvane().Line32, &korvane().Line33, &korvane().Line34,
+                       &korvane().Line35})
+        segments.push_back(&r->get());
+    auto outlineAt = [&](double x) {
+        double top = 1e9;
+        for (const ui::Control* l : segments) {
+            const double x1 = l->x1(), x2 = l->x2(), y1 = l->y1(), y2 = l->y2();
+            if (x < std::min(x1, x2) || x > std::max(x1, x2)) continue;
+            top = std::min(top, y1 + (y2 - y1) * (x - x1) / (x2 - x1));
+        }
+        return top;
+    };
+    // Distance from a point to the nearest segment, for a margin across the edge
+    // (a steep flank moves far up or down for a small step sideways).
+    auto distanceToOutline = [&](double x, double y) {
+        double best = 1e9;
+        for (const ui::Control* l : segments) {
+            const double ax = l->x1(), ay = l->y1(), dx = l->x2() - ax, dy = l->y2() - ay;
+            const double t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+        }
+        return best;
+    };
+    const QColor haze(214, 226, 228);
+    // Smooth scaling leaves a faint fringe of a unit or two round the picture's edge;
+    // rock (brown, grey or snow) differs from the haze by far more.
+    auto nearly = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
+    };
+    const double margin = 1.5 * 15;  // twips across the edge: its anti-aliasing and smooth scaling
+    int rockOutside = 0, checked = 0;
+    for (int py = 0; py < shown.height(); ++py)
+        for (int px = 0; px < shown.width(); ++px) {
+            const double x = (px + 0.5) / dpr * 15, y = (py + 0.5) / dpr * 15;
+            if (y >= outlineAt(x) || distanceToOutline(x, y) <= margin) continue;
+            ++checked;
+            if (!nearly(shown.pixelColor(px, py), haze) && ++rockOutside < 6)
+                ADD_FAILURE() << "rock at (" << x << ", " << y << ") twips, outline at " << outlineAt(x) << ": "
+                              << shown.pixelColor(px, py).name().toStdString();
+        }
+    EXPECT_GT(checked, shown.width() * shown.height() / 4);
+    EXPECT_EQ(rockOutside, 0) << "at " << GetParam() << " km";
+    // And the rock is there: half way down under the summit (below the snow).
+    const int summitX = int(1320 / 15.0 * dpr);
+    const int midway = int(0.5 * window.height() / 15 * dpr);
+    EXPECT_FALSE(nearly(shown.pixelColor(summitX, midway), haze));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, MountainOutlineTest, ::testing::Values(10.7f, 14.0f, 21.5f, 30.0f, 33.3f));
 
 }  // namespace

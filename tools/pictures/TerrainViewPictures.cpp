@@ -188,12 +188,13 @@ QImage drawMountain(double scale) {
 // The ground strip under the terrain view: Left 0, Top 8640, 15255 x 615
 // twips in the view, drawn at 2x (7.5 twips per pixel). Its top row meets the
 // bottom of the mountain window. It draws earth and grass, never rock:
-// - under the mountain a grassy upland at the mountain's feet (about 8650),
-//   where the shell's near-ground band begins (8655, from x 825 to 3460);
-// - left of it a steep bank down to the plain at 9170, below the lowest
-//   shell's path (30 degrees, 250 m/s: about 8870 high at x 760);
-// - right of it a bank from the mountain's right foot (4250) down to the
-//   plain before the nearest target (Left 4382);
+// - under the mountain a green hill whose top is at the mountain's feet
+//   (about 8650), where the shell's near-ground band begins (8655, from x
+//   825 to 3460), so the mountain's flanks end on turf;
+// - its near side falls steeply to the plain at 9170, staying below the
+//   lowest shell's path (30 degrees, 250 m/s: about 8870 high at x 760);
+// - its far side falls from the mountain's right foot (4250) to the plain
+//   before the nearest target (Left 4382);
 // - the plain, with the gun's emplacement at the left end.
 // Above the ground it is transparent, except for low far hills on the horizon.
 QImage drawGround() {
@@ -232,19 +233,29 @@ QImage drawGround() {
     gp << QPointF(W, H + 1) << QPointF(0, H + 1);
     const QGradientStops soilColours = {{0, hex(0xB39466)}, {0.5, hex(0x977650)}, {1, hex(0x6E553A)}};
     fillShaded(p, polygon(gp), [&](double x, double y) {
+        double tw = x * kTwips2x;
         double depth = y - surface(x);
         double layers = 0.5 + 0.5 * std::sin(y / 2.2 + 3 * fbm(x / 40, y / 10, 3, 603));
         QColor soil = gradientAt(soilColours, clamp01(y / H));
         soil = scaled(soil, 0.93 + 0.09 * layers);
-        // Banks face the light on the left and lie in shade on the right.
-        double tw = x * kTwips2x;
-        double bankLight = tw < 825 ? 1.08 : (tw > 4200 && tw < 4400 ? 0.85 : 1.0);
-        QColor c = scaled(soil, bankLight * (1 + 0.08 * (fbm(x / 3, y / 3, 2, 604) - 0.5)));
+        QColor c = scaled(soil, 1 + 0.08 * (fbm(x / 3, y / 3, 2, 604) - 0.5));
+        // The hill under the mountain, above the plain's level: turf with
+        // patches of bare earth, lit on the side facing the gun.
+        double hill = (1 - smoothstep(plain - 4, plain + 1, y - 0.8 * undulate(tw))) * smoothstep(540, 600, tw) *
+                      (1 - smoothstep(4370, 4420, tw));
+        if (hill > 0) {
+            double light = tw < 900 ? 1.1 : (tw > 4150 ? 0.82 : 1.0);
+            light *= 1 - 0.12 * smoothstep(0, 40, depth);
+            QColor turf = mix(hex(0x6A7538), hex(0x8C9148), fbm(x / 7, y / 5, 3, 615));
+            double bare = smoothstep(0.6, 0.72, fbm(x / 18, y / 9, 3, 616));
+            turf = mix(turf, scaled(soil, 1.05), 0.7 * bare);
+            c = mix(c, scaled(turf, light), hill);
+        }
         double grass = 1 - smoothstep(1.5, 4.5, depth + 2 * fbm(x / 6, 0.2, 2, 605));
         c = mix(c, hex(0x79803F), grass * 0.85);
-        // Scrub on the upland's turf.
-        double scrub = smoothstep(0.58, 0.72, fbm(x / 2.6, y / 2.6, 2, 506)) * (1 - smoothstep(2, 9, depth));
-        return mix(c, hex(0x5E6B3A), scrub * 0.6 * smoothstep(800, 860, tw) * (1 - smoothstep(4150, 4250, tw)));
+        // Scrub on the hill's turf.
+        double scrub = smoothstep(0.58, 0.72, fbm(x / 2.6, y / 2.6, 2, 506)) * hill;
+        return mix(c, hex(0x4E5E2C), scrub * 0.55);
     });
 
     // Shrubs and rocks on the plain.
