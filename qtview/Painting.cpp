@@ -209,6 +209,18 @@ void drawRaisedEdge(QPainter& p, const QRectF& rf, bool thick) {
     p.restore();
 }
 
+void drawFocusFrame(QPainter& p, const QRect& r) {
+    if (r.width() < 2 || r.height() < 2) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor(Qt::black), 0);
+    pen.setDashPattern({1, 1});
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
 void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text, bool enabled, ui::Colour colour) {
     if (enabled) {
         p.setPen(toQColor(colour));

@@ -50,5 +50,8 @@ void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text, b
 // The 3-D edges of the classic look.
 void drawSunkenEdge(QPainter& p, const QRectF& r);
 void drawRaisedEdge(QPainter& p, const QRectF& r, bool thick);
+// The keyboard focus inside a button: a thin dotted rectangle, as a light classic
+// desktop draws it (never a dark frame, which reads as the default button).
+void drawFocusFrame(QPainter& p, const QRect& r);
 
 }  // namespace qtview

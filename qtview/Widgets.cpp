@@ -225,13 +225,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     const ui::Control& c = *control_;
     const bool down = isDown();
     p.fillRect(r, toQColor(c.backColor()));
-    QRect face = r;
-    if (hasFocus()) {
-        // The focused button carries a dark outline.
-        p.setPen(QColor(Qt::black));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        face = r.adjusted(1, 1, -1, -1);
-    }
+    const QRect face = r;
     if (down) {
         p.setPen(toQColor(ui::sys::ButtonShadow));
         p.drawRect(face.adjusted(0, 0, -1, -1));
@@ -269,12 +263,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
         if (stack) textRect = QRect(content.left(), top + size.height(), content.width(), textH);
     }
     if (!text.isEmpty()) drawCaption(p, textRect, textFlags, text, c.enabled(), c.foreColor());
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = face.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
-    }
+    if (hasFocus()) drawFocusFrame(p, face.adjusted(3, 3, -3, -3));
 }
 
 // ---- bars ----

@@ -117,5 +117,38 @@ TEST_F(RenderTest, SystemColoursComeFromOneTable) {
     for (const Case& c : cases) EXPECT_EQ(qtview::toQColor(c.colour), c.expected) << std::hex << c.colour;
 }
 
+// A focused button shows the keyboard focus as a thin dotted rectangle inside its face
+// and keeps its 3-D edge: no dark frame that would read as the default button.
+TEST_F(RenderTest, FocusIsADottedRectangleNotAFrame) {
+    shown();
+    QWidget* button = widgetOf<QWidget>("cmdFire");
+    ASSERT_NE(button, nullptr);
+    const QImage plain = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    window()->activateWindow();
+    host.dispatch([&] { host.setFocus(ctl("cmdFire")); });
+    ASSERT_TRUE(runUntil([&] { return button->hasFocus(); }));
+    const QImage focused = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(plain.size(), focused.size());
+
+    // The outer edge is unchanged: every pixel of the outermost ring as without focus.
+    const int w = focused.width(), h = focused.height();
+    for (int x = 0; x < w; ++x) {
+        EXPECT_EQ(focused.pixel(x, 0), plain.pixel(x, 0)) << "top edge at " << x;
+        EXPECT_EQ(focused.pixel(x, h - 1), plain.pixel(x, h - 1)) << "bottom edge at " << x;
+    }
+    // The focus rectangle, three pixels inside the face: black dots on every other
+    // pixel along its top side, away from the caption.
+    const int y = 3;
+    int dots = 0, gaps = 0;
+    for (int x = 4; x < w - 4; ++x) {
+        if (focused.pixelColor(x, y) == QColor(Qt::black)) ++dots;
+        else ++gaps;
+        EXPECT_NE(focused.pixelColor(x, y) == QColor(Qt::black), focused.pixelColor(x + 1, y) == QColor(Qt::black))
+            << "no two neighbours alike at " << x;
+    }
+    EXPECT_GT(dots, (w - 8) / 2 - 2);
+    EXPECT_GT(gaps, (w - 8) / 2 - 2);
+}
+
 }  // namespace
 }  // namespace viewtest
