@@ -151,10 +151,14 @@ void designDistanceStrip(Form& w, Control& map) {
     zero.setAlignment(ui::Alignment::Center);
     transparent(zero);
     hidden(line(w, "Line10", strip, 400, 0, 400, 120, Black, 1, 0));
-    transparent(hidden(label(w, "Label8", strip, 14940, 120, 255, 195, "km", Small)));
-    Control& target = hidden(label(w, "Label11", strip, 4720, 0, 375, 165, "Target", ui::Font{"Arial", 6.0f}));
+    // "km" keeps to the right of its box, clear of the "33" that ends at 14949.
+    Control& km = transparent(hidden(label(w, "Label8", strip, 14940, 120, 255, 195, "km", Small)));
+    km.setAlignment(ui::Alignment::Right);
+    // "Target" in the largest bold face its box holds, on the strip's white, which
+    // hides the tick it lies over (the terrain view puts it above the ticks).
+    Control& target = hidden(label(w, "Label11", strip, 4720, 0, 375, 165, "Target", ui::Font{"Arial", 6.0f, true}));
     target.setAlignment(ui::Alignment::Center);
-    transparent(target);
+    target.setBackColor(White);
 }
 
 // Height strip left of the terrain view; the copies of Label7 and Line11 are made by the

@@ -153,6 +153,8 @@ void Korvane::ShowScales() {
     }
     Line10[0].setVisible(true);
     Line11[0].setVisible(true);
+    // The "Target" caption over the kilometre ticks, so that none runs through it.
+    Label11->bringToFront();
 }
 
 void Korvane::TitleView() {

@@ -416,6 +416,16 @@ void Control::userClick() {
     if (const auto handler = onClick) handler();
 }
 
+void Control::bringToFront() {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    if (it == siblings.end() || it + 1 == siblings.end()) return;
+    std::rotate(it, it + 1, siblings.end());
+    parent_->markDirty();
+    markDirty();
+}
+
 // ---- tree ----
 
 Control& Control::adopt(std::unique_ptr<Control> child) {

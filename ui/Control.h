@@ -188,6 +188,10 @@ public:
     // What a user's click does: the click handler runs when the control is enabled.
     void userClick();
 
+    // Puts the control on top of its siblings: drawn last, over the graphical controls
+    // of its container (copies loaded later go on top again).
+    void bringToFront();
+
     // ---- view bookkeeping ----
     std::uint64_t revision() const { return revision_; }
     void markDirty();

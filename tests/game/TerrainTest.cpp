@@ -1,6 +1,7 @@
 // Magnify: the terrain view scaled to the range, the scales, the restored flight-time
 // setting and the readout of its bar.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -260,6 +261,17 @@ TEST_F(TerrainTest, ReadoutShowsWholeSecondsAndResetsTheStepCount) {
         EXPECT_EQ(k.Label31->caption(), c.caption);
         EXPECT_EQ(g.StepCount, 0);
     }
+}
+
+// The "Target" caption is drawn over the kilometre ticks, so that none runs through it.
+TEST_F(TerrainTest, TargetCaptionLiesAboveTheKilometreTicks) {
+    magnify(21.3f);
+    const auto& strip = k.Picture6->children();
+    auto place = [&](const ui::Control& c) {
+        return std::find_if(strip.begin(), strip.end(), [&](const auto& p) { return p.get() == &c; }) - strip.begin();
+    };
+    const auto caption = place(*k.Label11);
+    for (int i = 0; i <= 33; ++i) EXPECT_LT(place(k.Line10[i]), caption) << "tick " << i;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/ui/Fixtures.h"
 
 using fixtures::Probe;
@@ -183,6 +185,28 @@ TEST_F(ControlTest, WritesMarkTheControlForRedrawOnlyWhenTheyChangeIt) {
     dot.setVisible(!dot.visible());
     EXPECT_GT(dot.revision(), before);
     EXPECT_GT(host.app().revision(), appBefore);
+}
+
+TEST_F(ControlTest, BringToFrontPutsTheControlAboveItsSiblingsAndRedraws) {
+    ui::Control& first = probe.Marks[0];
+    ui::Control& copy = probe.Marks.load(1);
+    auto order = [&] {
+        std::vector<const ui::Control*> v;
+        for (const auto& c : probe.children()) v.push_back(c.get());
+        return v;
+    };
+    ASSERT_EQ(order().back(), &copy);  // a loaded copy goes on top
+    const std::vector<const ui::Control*> before = order();
+    const auto revision = probe.revision();
+    first.bringToFront();
+    std::vector<const ui::Control*> expected = before;
+    expected.erase(std::find(expected.begin(), expected.end(), &first));
+    expected.push_back(&first);
+    EXPECT_EQ(order(), expected);
+    EXPECT_GT(probe.revision(), revision);
+    // Already on top: nothing moves.
+    first.bringToFront();
+    EXPECT_EQ(order(), expected);
 }
 
 }  // namespace

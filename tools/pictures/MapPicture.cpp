@@ -323,8 +323,15 @@ void drawGunEmplacement(QPainter& p, const Terrain& t) {
     p.fillPath(gun, hex(0x3A4128));
 }
 
+// The printed area ends in a neat line inside a white margin: left of 400
+// twips, right of 15200 and below 9560. Beside the terrain view the scale
+// strips (white) cover the margin but for the gaps between them and the view,
+// which the margin fills with the strips' own white.
+constexpr double kInnerLeft = 400 / kTwipsPerPixel, kInnerRight = 15200 / kTwipsPerPixel,
+                 kInnerBottom = 9560 / kTwipsPerPixel;
+
 void drawGridAndFrame(QPainter& p, QImage& img, double scale) {
-    // The kilometre grid, faint.
+    // The grid, faint, every 1000 twips.
     const double cell = 1000 / kTwipsPerPixel;
     QPainterPath grid;
     for (int i = 1; i * cell < kMapWidth; ++i) grid.addPath(line({i * cell, 0}, {i * cell, double(kMapHeight)}, 0.7));
@@ -333,27 +340,32 @@ void drawGridAndFrame(QPainter& p, QImage& img, double scale) {
     gridLayer.add(grid);
     gridLayer.paint(p, hex(0x2D2A1E), 0.13);
 
-    // Edge vignette and a neat line.
+    // Vignette towards the neat line.
     p.end();
     shadeAll(img, scale, [](double x, double y) {
-        double dx = std::min(x, kMapWidth - x), dy = std::min(y, kMapHeight - y);
+        double dx = std::min(x - kInnerLeft, kInnerRight - x), dy = std::min(y, kInnerBottom - y);
         double e = 1 - smoothstep(0, 26, std::min(dx, dy));
         return hex(0x3A2E1C, 0.16 * e);
     });
     begin(p, img, scale);
-    QPainterPath frame = rect(0, 0, kMapWidth, kMapHeight);
-    frame.addPath(rect(1.5, 1.5, kMapWidth - 1.5, kMapHeight - 1.5));
+    QPainterPath margin = rect(-1, -1, kMapWidth + 1, kMapHeight + 1);
+    margin.addPath(rect(kInnerLeft, 0, kInnerRight, kInnerBottom));
+    margin.setFillRule(Qt::OddEvenFill);
+    p.fillPath(margin, QColor(255, 255, 255));
+    // The neat line: a dark rule round the printed area.
+    QPainterPath frame = rect(kInnerLeft, 0, kInnerRight, kInnerBottom);
+    frame.addPath(rect(kInnerLeft + 1.5, 1.5, kInnerRight - 1.5, kInnerBottom - 1.5));
     frame.setFillRule(Qt::OddEvenFill);
     p.fillPath(frame, hex(0x3B3226));
 }
 
 void drawNorthArrow(QPainter& p) {
-    Vec2 tip{996, 578}, base{996, 604};
-    p.fillPath(polygon(QPolygonF{tip, base, QPointF(991, 606)}), hex(0xF2EBD8));
-    p.fillPath(polygon(QPolygonF{tip, QPointF(1001, 606), base}), hex(0x2E2820));
+    Vec2 tip{996, 574}, base{996, 600};
+    p.fillPath(polygon(QPolygonF{tip, base, QPointF(991, 602)}), hex(0xF2EBD8));
+    p.fillPath(polygon(QPolygonF{tip, QPointF(1001, 602), base}), hex(0x2E2820));
     QPen outline(hex(0x2E2820), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.strokePath(polygon(QPolygonF{tip, QPointF(1001, 606), base, QPointF(991, 606)}), outline);
-    p.fillPath(textCentred("N", 11.5, true, {996, 569}), hex(0x2E2820));
+    p.strokePath(polygon(QPolygonF{tip, QPointF(1001, 602), base, QPointF(991, 602)}), outline);
+    p.fillPath(textCentred("N", 11.5, true, {996, 565}), hex(0x2E2820));
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ QImage drawMountain(double scale) {
 QImage drawGround() {
     const int W = 2034, H = 82;
     const double plain = 530 / kTwips2x;  // surface of the plain, from the top
-    const double upland = 12 / kTwips2x;  // surface at the mountain's feet
+    const double upland = -1.0;  // the hill fills the strip up to the mountain window
     auto undulate = [](double tw) { return 1.4 * std::sin(tw / 900) + 1.4 * (fbm(tw / 700, 0.5, 3, 601) - 0.5); };
     auto surface = [&](double x) {  // x in pixels, returns y of the ground
         double tw = x * kTwips2x;
