@@ -27,7 +27,6 @@ constexpr ui::Colour PaleYellow = 0x0080FFFF;
 constexpr ui::Colour GridGreen = 0x00008000;
 constexpr ui::Colour RadarGreen = 0x0000FF00;
 constexpr ui::Colour ScreenGrey = 0x00404040;
-constexpr ui::Colour SkyBlue = 0x00F0C080;
 constexpr ui::Colour Haze = ui::rgb(214, 226, 228);  // continues the sky picture's lower edge
 constexpr ui::Colour Brass = 0x0000A0C0;
 constexpr ui::Colour Debris = 0x00204060;
@@ -221,7 +220,7 @@ void designMap(Form& w) {
 
 void designSky(Form& w, Control& view) {
     Control& sky = pictureBox(w, "Picture10", view, 0, 480, 15000, 3800);
-    sky.setBackColor(SkyBlue);
+    sky.setBackColor(Haze);  // the sky picture's lower edge: no line where the stretched picture ends
     image(w, "Image9", sky, 0, 0, 15000, 3800, "sky.png");
 }
 

@@ -172,8 +172,10 @@ QImage drawMountain(double scale) {
         double scrub = smoothstep(0.74, 0.94, hf + 0.1 * (fbm(fx / 20, fy / 20, 3, 505) - 0.5));
         double dots = smoothstep(0.58, 0.72, fbm(fx / 2.6, fy / 2.6, 2, 506));
         c = mix(c, scaled(hex(0x5E6B3A), 0.5 + 0.6 * clamp01(lambert)), scrub * dots * 0.85);
-        double meadow = smoothstep(0.9, 1.0, hf + 0.04 * (fbm(fx / 9, 0.5, 2, 513) - 0.5));
-        return mix(c, scaled(hex(0x79803F), 0.8 + 0.3 * clamp01(lambert)), 0.8 * meadow);
+        // The foot runs out into the turf of the hill it stands on.
+        double meadow = smoothstep(0.9, 0.985, hf + 0.05 * (fbm(fx / 9, 0.5, 2, 513) - 0.5));
+        QColor turf = mix(hex(0x6A7538), hex(0x8C9148), fbm(fx / 3.5, fy / 2.5, 3, 615));
+        return mix(c, scaled(turf, 0.85 + 0.25 * clamp01(lambert)), 0.95 * meadow);
     });
 
     // A darker line along the skyline of the shaded flank and a light one
@@ -247,11 +249,11 @@ QImage drawGround() {
             double light = tw < 900 ? 1.1 : (tw > 4150 ? 0.82 : 1.0);
             light *= 1 - 0.12 * smoothstep(0, 40, depth);
             QColor turf = mix(hex(0x6A7538), hex(0x8C9148), fbm(x / 7, y / 5, 3, 615));
-            double bare = smoothstep(0.6, 0.72, fbm(x / 18, y / 9, 3, 616));
-            turf = mix(turf, scaled(soil, 1.05), 0.7 * bare);
+            double bare = smoothstep(0.64, 0.76, fbm(x / 18, y / 9, 3, 616));
+            turf = mix(turf, scaled(soil, 1.05), 0.45 * bare);
             c = mix(c, scaled(turf, light), hill);
         }
-        double grass = 1 - smoothstep(1.5, 4.5, depth + 2 * fbm(x / 6, 0.2, 2, 605));
+        double grass = (1 - smoothstep(1.5, 4.5, depth + 2 * fbm(x / 6, 0.2, 2, 605))) * (1 - hill);
         c = mix(c, hex(0x79803F), grass * 0.85);
         // Scrub on the hill's turf.
         double scrub = smoothstep(0.58, 0.72, fbm(x / 2.6, y / 2.6, 2, 506)) * hill;
