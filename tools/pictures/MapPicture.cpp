@@ -174,7 +174,7 @@ void drawWater(QPainter& p, const QImage& img, double scale, const Terrain& t) {
 
 void drawForest(QPainter& p, const QImage& img, double scale, const Terrain& t) {
     Layer crowns(img, scale), lit(img, scale);
-    QPainterPath crownPath, litPath;
+    std::vector<QPainterPath> crownShapes, litShapes;
     Rng rng(71);
     const double step = 3.1;
     for (double y = 0; y < kMapHeight; y += step)
@@ -184,13 +184,11 @@ void drawForest(QPainter& p, const QImage& img, double scale, const Terrain& t) 
             double roll = rng.uniform();
             double r = rng.range(1.15, 1.95);
             if (roll > d * 0.92) continue;
-            crownPath.addEllipse(c, r, r);
-            litPath.addEllipse(c + Vec2{-0.45, -0.5}, r * 0.55, r * 0.55);
+            crownShapes.push_back(circle(c, r));
+            litShapes.push_back(circle(c + Vec2{-0.45, -0.5}, r * 0.55));
         }
-    crownPath.setFillRule(Qt::WindingFill);
-    litPath.setFillRule(Qt::WindingFill);
-    crowns.add(crownPath);
-    lit.add(litPath);
+    crowns.add(crownShapes);
+    lit.add(litShapes);
     crowns.paintBlurred(p, 1, hex(0x2A2A14, 0.55), {1, 1});
     // Crowns in two greens, mottled.
     QImage tint = canvas(kMapWidth, kMapHeight, scale);

@@ -219,6 +219,15 @@ void Layer::add(const QPainterPath& shape, double value) {
     m.drawPath(shape);
 }
 
+void Layer::add(const std::vector<QPainterPath>& shapes) {
+    QPainter m(&mask_);
+    m.setRenderHint(QPainter::Antialiasing, true);
+    m.setPen(Qt::NoPen);
+    m.setBrush(Qt::white);
+    m.scale(scale_, scale_);
+    for (const QPainterPath& shape : shapes) m.drawPath(shape);
+}
+
 void Layer::addImage(const QImage& picture) {
     QPainter m(&mask_);
     m.drawImage(0, 0, picture);

@@ -77,6 +77,8 @@ public:
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
     void add(const QPainterPath& shape, double value = 1.0);
+    // Many small shapes, each drawn on its own: much faster than one path of them all.
+    void add(const std::vector<QPainterPath>& shapes);
     void addImage(const QImage& picture);  // its alpha, pixel for pixel
     void keepInside(const QPainterPath& shape);  // clears everything outside the shape
     void cut(const QPainterPath& shape);         // clears the shape
