@@ -206,7 +206,7 @@ QPainterPath placed(const QPainterPath& shape, double angleRad, QPointF offset) 
     return t.map(shape);
 }
 
-Layer::Layer(const QImage& like, double scale) : mask_(like.size(), QImage::Format_ARGB32_Premultiplied), scale_(scale) {
+Layer::Layer(QSize pixels, double scale) : mask_(pixels, QImage::Format_ARGB32_Premultiplied), scale_(scale) {
     mask_.fill(Qt::transparent);
 }
 
@@ -231,37 +231,6 @@ void Layer::add(const std::vector<QPainterPath>& shapes) {
 void Layer::addImage(const QImage& picture) {
     QPainter m(&mask_);
     m.drawImage(0, 0, picture);
-}
-
-void Layer::keepInside(const QPainterPath& shape) {
-    QPainter m(&mask_);
-    m.setRenderHint(QPainter::Antialiasing, true);
-    m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    m.setPen(Qt::NoPen);
-    m.setBrush(Qt::white);
-    m.scale(scale_, scale_);
-    QImage keep(mask_.size(), QImage::Format_ARGB32_Premultiplied);
-    keep.fill(Qt::transparent);
-    {
-        QPainter k(&keep);
-        k.setRenderHint(QPainter::Antialiasing, true);
-        k.setPen(Qt::NoPen);
-        k.setBrush(Qt::white);
-        k.scale(scale_, scale_);
-        k.drawPath(shape);
-    }
-    m.resetTransform();
-    m.drawImage(0, 0, keep);
-}
-
-void Layer::cut(const QPainterPath& shape) {
-    QPainter m(&mask_);
-    m.setRenderHint(QPainter::Antialiasing, true);
-    m.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    m.setPen(Qt::NoPen);
-    m.setBrush(Qt::white);
-    m.scale(scale_, scale_);
-    m.drawPath(shape);
 }
 
 void Layer::paint(QPainter& onto, const QBrush& brush, double opacity, QPointF offset) const {
@@ -310,8 +279,7 @@ void Layer::paintBlurred(QPainter& onto, double radius, const QColor& c, QPointF
 
 void softFill(QPainter& p, const QPainterPath& shape, double radius, const QColor& c, QPointF offset, double gain) {
     const double s = deviceScale(p);
-    QImage& target = *static_cast<QImage*>(p.device());
-    Layer layer(target, s);
+    Layer layer(QSize(p.device()->width(), p.device()->height()), s);
     layer.add(p.transform().map(shape) * QTransform::fromScale(1 / s, 1 / s));
     layer.paintBlurred(p, radius, c, offset, gain);
 }

@@ -73,15 +73,14 @@ QPainterPath placed(const QPainterPath& shape, double angleRad, QPointF offset);
 // colour or a brush, or blurred for shadows, glows and halos.
 class Layer {
 public:
-    Layer(const QImage& like, double scale);
+    Layer(const QImage& like, double scale) : Layer(like.size(), scale) {}
+    Layer(QSize pixels, double scale);
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
     void add(const QPainterPath& shape, double value = 1.0);
     // Many small shapes, each drawn on its own: much faster than one path of them all.
     void add(const std::vector<QPainterPath>& shapes);
     void addImage(const QImage& picture);  // its alpha, pixel for pixel
-    void keepInside(const QPainterPath& shape);  // clears everything outside the shape
-    void cut(const QPainterPath& shape);         // clears the shape
     // The coverage of every device pixel (row by row), blurred by about
     // `radius` logical units.
     std::vector<float> coverage(double radius = 0) const;
