@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "qtview/Look.h"
 #include "qtview/QtHost.h"
 #include "qtview/View.h"
 #include "ui/App.h"
@@ -49,7 +50,10 @@ protected:
         if (w == nullptr) return {};
         QImage image = w->grab().toImage();
         QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
+        // A run at 200% keeps its own copies beside the normal ones.
+        QString file = QString(KORVANE_SCREENSHOT_DIR) + "/" + name;
+        if (image.devicePixelRatio() >= 2) file = qtview::highDensityPath(file);
+        image.save(file);
         return image;
     }
     // The colour at a point given in twips of the window's client area.
