@@ -36,6 +36,7 @@ void Korvane::wire() {
     wireAiming();
     wireDocuments();
     wireHelp();
+    wireFlight();
 }
 
 void Korvane::Form_Load() {
@@ -58,9 +59,18 @@ void Korvane::Form_Load() {
     }
     for (g.LoopCounter = 1; g.LoopCounter <= 6; ++g.LoopCounter) Line7.load(g.LoopCounter).setVisible(true);
     // 8. Place them.
+    PlaceProfileGrid();
+    static constexpr float markerTop[] = {600, 465, 330, 195};
+    for (int i = 1; i <= 4; ++i) Shape6[i].setTop(markerTop[i - 1]);
+    // 9.
+    ThrowDebrisSizes();
+}
+
+// The grid of the profile thumbnail: five lines across from y 60, seven down from x 80,
+// 90 twips apart (element 0 of each is the design line).
+void Korvane::PlaceProfileGrid() {
     static constexpr float gridY[] = {150, 240, 330, 420};
     static constexpr float gridX[] = {170, 260, 350, 440, 530, 620};
-    static constexpr float markerTop[] = {600, 465, 330, 195};
     for (int i = 1; i <= 4; ++i) {
         Line1[i].setY1(gridY[i - 1]);
         Line1[i].setY2(gridY[i - 1]);
@@ -69,8 +79,10 @@ void Korvane::Form_Load() {
         Line7[i].setX1(gridX[i - 1]);
         Line7[i].setX2(gridX[i - 1]);
     }
-    for (int i = 1; i <= 4; ++i) Shape6[i].setTop(markerTop[i - 1]);
-    // 9. Random widths of the explosion debris.
+}
+
+// New random widths of the five debris shapes, 30 to 79 twips, from a fresh seed.
+void Korvane::ThrowDebrisSizes() {
     app().randomize();
     for (ui::Ref* debris : {&shpExplode1, &shpExplode2, &shpExplode3, &shpExplode4, &shpExplode5}) {
         const float r = app().rnd();
@@ -84,7 +96,8 @@ std::string Korvane::SettingsPath() { return common::appFile(shared().AppPath, "
 
 // Writes the flight-time bar's value as record 5 of the settings file. A settings file
 // that cannot be written does not stop the game: the player is told which file and
-// why, and the game goes on with the bar as it stands.
+// why, once per run (start-up and every Reset write it), and the game goes on with the
+// bar as it stands.
 void Korvane::WriteFlightTimeRecord() {
     // The bar's value as the record holds it: digits, left-justified, blank-padded.
     RecordBuffer = common::str(HScroll1->value());

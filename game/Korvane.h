@@ -71,6 +71,13 @@ public:
     void mnuMasters_Click();
     void mnuAbout_Click();
     void mnuUninstall_Click();
+    // ---- shell flight, misses, explosion and Reset (KorvaneFlight.cpp, KorvaneMiss.cpp,
+    // KorvaneExplode.cpp, KorvaneReset.cpp) ----
+    void tmrShell_Timer();
+    void tmrExplode_Timer();
+    void cmdReset_Click();
+    float FlatRange = 0;   // length of the debris arc in hand, twips
+    float DebrisPeak = 0;  // its height parameter
 
     Module1& m() { return app().global<Module1>(); }
     common::SharedState& shared() { return app().global<common::SharedState>(); }
@@ -122,6 +129,19 @@ private:
 
     // ---- Help pop-up (KorvaneHelp.cpp) ----
     void wireHelp();
+    // Shell flight, misses, explosion and Reset.
+    void wireFlight();
+    bool MountainStruck();
+    void TargetHit();
+    void ShellHitsMountain();
+    void ShellOvershoots();
+    void ShellHitsGround();
+    enum class Miss { Mountain, Overshoot, Ground };
+    void ShellMissed(Miss how);
+    void ShowBonusTitle(const char* instruction);
+    void ShowNormalTitle();
+    void PlaceProfileGrid();
+    void ThrowDebrisSizes();
 };
 
 // The real-time-to-impact readout for a whole number of seconds.
