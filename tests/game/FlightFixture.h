@@ -9,13 +9,22 @@
 
 #include "common/Ballistics.h"
 #include "common/Single.h"
-#include "tests/game/GameFixture.h"
+#include <gtest/gtest.h>
+
+#include "game/Korvane.h"
+#include "testing/TestHost.h"
 
 namespace fixtures {
 
-class FlightTest : public GameTest {
-protected:
-    void SetUp() override { start(); }
+// The game on its own test host; one per case where cases need fresh windows.
+class Flight {
+public:
+    testhost::TestHost host;
+    game::Korvane& k = host.app().form<game::Korvane>();
+    game::Module1& g = host.app().global<game::Module1>();
+    common::SharedState& shared = host.app().global<common::SharedState>();
+
+    void start() { k.show(); }
 
     void magnify(float rangeKm) {
         k.TargetRangeKm = rangeKm;
@@ -96,6 +105,11 @@ protected:
         launch(x, y0, 0, 0);
         return true;
     }
+};
+
+class FlightTest : public ::testing::Test, public Flight {
+protected:
+    void SetUp() override { start(); }
 };
 
 }  // namespace fixtures
