@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "common/Single.h"
 #include "game/Korvane.h"
+#include "game/frmMasters.h"
 #include "ui/App.h"
 
 namespace game {
@@ -141,6 +142,8 @@ void Korvane::TargetHit() {
         ShowNormalTitle();
     }
     // 4. The Masters offer: a bonus hit with 35 points or more (the hit's included).
+    if (val(Label25->caption()) == 6 && val(Label17->caption()) >= 35 && BonusMode == 1)
+        app().form<frmMasters>().OpenForName();
     // 5. The burst replaces the target.
     Line8->setVisible(false);
     Line9->setVisible(false);

@@ -118,6 +118,8 @@ TEST_F(FiringTest, SoundOffPlaysNothingAndCountsAsUsual) {
 
 TEST_F(FiringTest, Timer1HidesFlashBurstAndMarksOnce) {
     fire();
+    // No flight: a miss on the way would start Timer1 anew.
+    k.tmrShell->setEnabled(false);
     // The burst and both impact marks, as a hit or a miss shows them.
     ui::Ref* shown[] = {&k.Line12, &k.Image8, &k.Line28, &k.Line29, &k.Line30, &k.Line37, &k.Line36, &k.Line38};
     for (ui::Ref* c : shown) (*c)->setVisible(true);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "game/frmMasters.h"
 #include "tests/game/FlightFixture.h"
 
 namespace {
@@ -225,6 +226,38 @@ TEST(HitAndMissTest, ImpactMarksStandOnTheSurfaceStruck) {
         EXPECT_EQ(w.Line37->x1(), w.Line37->x2());
         EXPECT_EQ(w.Line37->y1(), w.Line37->y2() - 100);
         expectFan(*w.Line37, *w.Line36, *w.Line38);
+    }
+}
+
+// A bonus hit opens the Masters list for a name once the score, the hit's points
+// included, is 35 or more; the fifth round's hit never does.
+TEST(HitAndMissTest, MastersOfferFromThirtyFive) {
+    struct Case {
+        const char* fired;
+        const char* before;
+        bool drag;
+        bool offered;
+    } cases[] = {
+        {"6", "30", false, true}, {"6", "25", false, false}, {"6", "25", true, true},
+        {"6", "24", true, false}, {"5", "40", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "round " << c.fired << ", score " << c.before << (c.drag ? " +10" : " +5"));
+        Round t;
+        t.atRound(c.fired, c.drag);
+        t.k.BonusMode = std::string(c.fired) == "6" ? 1 : 0;
+        t.k.Label17->setCaption(c.before);
+        t.flyInto("hit");
+        auto* masters = t.host.app().existing<game::frmMasters>();
+        ASSERT_EQ(masters != nullptr && masters->isLoaded(), c.offered);
+        if (!c.offered) continue;
+        EXPECT_TRUE(masters->visible());
+        EXPECT_TRUE(masters->Picture1->visible());
+        EXPECT_TRUE(masters->Text1->visible());
+        EXPECT_EQ(t.host.focused, &*masters->Text1);
+        // The burst and the debris follow as after any hit.
+        EXPECT_TRUE(t.k.Image8->visible());
+        EXPECT_TRUE(t.k.tmrExplode->enabled());
     }
 }
 
