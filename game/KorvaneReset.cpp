@@ -39,6 +39,9 @@ void Korvane::cmdReset_Click() {
     Label5->setVisible(false);
     cmdAdvanced->setEnabled(true);
     cmdAdvanced->setCaption("OFF");
+    // Drag goes off with its button and coefficient: drag switched on during an
+    // explosion would otherwise double the next target's score behind an "OFF" button.
+    DragShot = 0;
     // 13.
     if (common::val(Label25->caption()) == 6) Label22->setVisible(false);
     // 14. Ready for a search.

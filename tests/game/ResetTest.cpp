@@ -224,4 +224,25 @@ TEST(ResetFault, StartUpAndResetFaultsMakeOneReport) {
     EXPECT_TRUE(f.k.cmdSearch->enabled());
 }
 
+// Drag switched on while the debris still flies is switched off by Reset with its
+// button and coefficient: the next target's hit scores as the "OFF" button says.
+TEST_F(ResetTest, DragSwitchedOnDuringTheExplosionIsOffAfterReset) {
+    turnAt("1", "2", "5");
+    k.cmdReset->setEnabled(false);
+    launch(14800, 1, 0, 0);
+    tick();
+    ASSERT_TRUE(k.tmrExplode->enabled());
+    ASSERT_TRUE(k.cmdAdvanced->enabled());
+    k.cmdAdvanced->userClick();
+    ASSERT_EQ(k.DragShot, 1);
+    host.advance(3300);
+    k.cmdReset->userClick();
+    EXPECT_EQ(k.DragShot, 0);
+    EXPECT_EQ(k.Label15->caption(), "0");
+    magnify(15.0f);
+    launch(14800, 1, 0, 0);
+    tick();
+    EXPECT_EQ(k.Label17->caption(), "15");
+}
+
 }  // namespace
