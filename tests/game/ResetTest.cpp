@@ -187,14 +187,13 @@ TEST_F(ResetTest, BarsRunTheirChangeHandlersOnlyWhenMoved) {
     }
 }
 
-// A settings file that cannot be written is reported once per run, naming the file and
-// the fault; Reset and the game go on.
+// A settings file that cannot be written is told once per run, naming the file and
+// the fault; Reset and the game go on. (The turn's Magnify finds the same file
+// unreadable first; it is the same fault, told once.)
 TEST_F(ResetTest, UnwritableSettingsFileIsReportedOnce) {
-    auto writeFaults = [&] {
+    auto settingsFaults = [&] {
         int n = 0;
-        for (const auto& box : host.messageBoxes)
-            if (box.prompt.find("extra.txt") != std::string::npos && box.prompt.find("cannot be written") != std::string::npos)
-                ++n;
+        for (const auto& box : host.messageBoxes) n += box.prompt.find(host.path("extra.txt")) != std::string::npos;
         return n;
     };
     std::filesystem::remove(host.path("extra.txt"));
@@ -204,23 +203,27 @@ TEST_F(ResetTest, UnwritableSettingsFileIsReportedOnce) {
         k.cmdReset->userClick();
         EXPECT_TRUE(k.cmdSearch->enabled());
         EXPECT_FALSE(k.Picture5->visible());
-        EXPECT_EQ(writeFaults(), 1) << "turn " << turn;
+        EXPECT_EQ(settingsFaults(), 1) << "turn " << turn;
     }
+    EXPECT_TRUE(std::filesystem::is_directory(host.path("extra.txt")));
     EXPECT_FALSE(host.ended);
 }
 
-TEST(ResetFault, StartUpAndResetFaultsMakeOneReport) {
+TEST(ResetFault, ResetThatCannotWriteTellsThePlayerWhenNothingElseDid) {
     fixtures::Flight f;
-    std::filesystem::create_directory(f.host.path("extra.txt"));
     f.start();
     f.k.TargetRangeKm = 15;
     f.k.cmdMagnify->setEnabled(true);
     f.k.cmdMagnify->userClick();
+    ASSERT_TRUE(f.host.messageBoxes.empty());
+    // The file becomes a folder while the terrain view is open.
+    std::filesystem::remove(f.host.path("extra.txt"));
+    std::filesystem::create_directory(f.host.path("extra.txt"));
     f.k.cmdReset->setEnabled(true);
     f.k.cmdReset->userClick();
-    int writeFaults = 0;
-    for (const auto& box : f.host.messageBoxes) writeFaults += box.prompt.find("cannot be written") != std::string::npos;
-    EXPECT_EQ(writeFaults, 1);
+    ASSERT_EQ(f.host.messageBoxes.size(), 1u);
+    EXPECT_NE(f.host.messageBoxes[0].prompt.find(f.host.path("extra.txt") + " cannot be written"), std::string::npos)
+        << f.host.messageBoxes[0].prompt;
     EXPECT_TRUE(f.k.cmdSearch->enabled());
 }
 
