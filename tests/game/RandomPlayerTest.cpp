@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <optional>
 #include <random>
 
 
@@ -19,7 +19,7 @@ class RandomPlayer : public fixtures::Flight {
 public:
     explicit RandomPlayer(unsigned seed) : rng_(seed) {
         start();
-        settingsStart_ = readFile(host.path("extra.txt")).substr(0, 40);
+        settingsStart_ = readFile(settingsPath_).value_or("").substr(0, 40);
         check("start-up");
     }
 
@@ -69,7 +69,8 @@ private:
     std::string aim() {
         // While a shell flies the player mostly watches it.
         const bool watching = k.tmrShell->enabled() && pick(0, 4) > 0;
-        const int choice = usable(*k.Picture8) && !watching ? pick(0, 10) : 9;
+        // Mostly firing: each bar move or drag click runs a whole pre-run of the flight.
+        const int choice = usable(*k.Picture8) && !watching ? pick(0, 31) : 31;
         switch (choice) {
         case 10: {
             // A fair try at the target: a steep shell at the drag-free range's velocity.
@@ -91,7 +92,9 @@ private:
             return "velocity bar";
         case 2:
             if (!usable(*k.HScroll1)) break;
-            k.HScroll1->userSetValue(pick(1, 15));
+            // Mostly a brisk animation; now and then the slow end, where a flight takes
+            // thousands of ticks.
+            k.HScroll1->userSetValue(pick(0, 5) == 0 ? pick(1, 15) : pick(10, 15));
             return "flight-time bar";
         case 3:
             if (!usable(*k.cmdAdvanced)) break;
@@ -100,6 +103,26 @@ private:
         case 4:
         case 5:
         case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
             if (!usable(*k.Image7)) break;
             k.Image7->userClick();
             if (k.tmrExplode->enabled()) return "Fire during the explosion";
@@ -112,46 +135,59 @@ private:
         return "wait";
     }
 
-    std::string readFile(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read after every event, so without a stream's buffers: at most `limit` bytes from
+    // `from` (negative: from the end), or nullopt when the file does not open.
+    static std::optional<std::string> readFile(const std::string& path, long from = 0, std::size_t limit = 64) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (f == nullptr) return std::nullopt;
+        std::string bytes(limit, '\0');
+        std::fseek(f, from, from < 0 ? SEEK_END : SEEK_SET);
+        bytes.resize(std::fread(bytes.data(), 1, limit, f));
+        std::fclose(f);
+        return bytes;
     }
 
     void check(const std::string& what) {
-        SCOPED_TRACE(testing::Message() << "event " << events << " (" << what << ")");
+        const std::string broken = brokenInvariant();
+        ASSERT_EQ(broken, "") << "after event " << events << " (" << what << ")";
+    }
+
+    // The first invariant that does not hold, in words; empty when all hold.
+    std::string brokenInvariant() {
         const std::string& fired = k.Label25->caption();
         const int n = int(common::val(fired));
-        ASSERT_TRUE(n >= 0 && n <= 6 && fired == std::to_string(n)) << fired;
-        ASSERT_EQ(k.Label21->caption(), std::to_string(std::min(n + 1, 6)));
+        if (!(n >= 0 && n <= 6 && fired == std::to_string(n))) return "rounds fired " + fired;
+        if (k.Label21->caption() != std::to_string(std::min(n + 1, 6))) return "round " + k.Label21->caption();
         int markers = 0;
         for (int i = 0; i <= 4; ++i) markers += k.Shape6[i].visible();
-        ASSERT_EQ(markers, 5 - std::min(n, 5));
+        if (markers != 5 - std::min(n, 5)) return std::to_string(markers) + " round markers";
         // The score: whole hits of 5 or 10, at most one per round fired.
         const double score = common::val(k.Label17->caption());
-        ASSERT_EQ(k.Label17->caption(), common::str(score));
-        ASSERT_TRUE(score >= 0 && score <= 10 * n && std::fmod(score, 5) == 0) << score;
-        ASSERT_EQ(std::fmod(common::val(k.Label23->caption()), 5), 0) << k.Label23->caption();
-        ASSERT_TRUE(k.BonusMode == 0 || k.BonusMode == 1);
+        if (k.Label17->caption() != common::str(score) || score < 0 || score > 10 * n || std::fmod(score, 5) != 0)
+            return "score " + k.Label17->caption();
+        if (std::fmod(common::val(k.Label23->caption()), 5) != 0) return "reachable " + k.Label23->caption();
+        if (k.BonusMode != 0 && k.BonusMode != 1) return "bonus mode";
         // Drag scores only while the drag the player sees is on.
-        if (k.DragShot == 1) ASSERT_NE(k.Label15->caption(), "0");
+        if (k.DragShot == 1 && k.Label15->caption() == "0") return "drag on behind a drag coefficient of 0";
         // The phases: the search buttons and the terrain view never show together.
-        if (k.cmdSearch->enabled() || k.cmdMagnify->enabled()) ASSERT_FALSE(k.Picture5->visible());
+        if ((k.cmdSearch->enabled() || k.cmdMagnify->enabled()) && k.Picture5->visible())
+            return "search and terrain view together";
         // The settings file: 50 bytes, only the flight-time record ever changes, and it
         // holds the setting of the last Reset.
-        const std::string settings = readFile(host.path("extra.txt"));
-        ASSERT_EQ(settings.size(), 50u);
-        ASSERT_EQ(settings.substr(0, 40), settingsStart_);
         std::string record = std::to_string(record_);
         record.resize(10, ' ');
-        ASSERT_EQ(settings.substr(40), record);
+        if (readFile(settingsPath_) != settingsStart_ + record) return "settings file " + *readFile(settingsPath_);
         // The Masters list is whole lines or absent; never half written.
-        const std::string masters = readFile(host.path("Masters.txt"));
-        ASSERT_TRUE(masters.empty() || masters.ends_with("\r\n")) << masters;
-        ASSERT_TRUE(host.messageBoxes.empty()) << host.messageBoxes.front().prompt;
-        ASSERT_FALSE(host.ended);
+        const auto mastersEnd = readFile(mastersPath_, -2, 2);
+        if (mastersEnd && !mastersEnd->empty() && *mastersEnd != "\r\n") return "Masters list ends in " + *mastersEnd;
+        if (!host.messageBoxes.empty()) return "message box " + host.messageBoxes.front().prompt;
+        if (host.ended) return "the program ended";
+        return "";
     }
 
     std::mt19937 rng_;
+    std::string settingsPath_ = host.path("extra.txt");
+    std::string mastersPath_ = host.path("Masters.txt");
     std::string settingsStart_;
     int record_ = 15;
 };

@@ -1,6 +1,8 @@
 // Whole games as a player plays them, on the virtual clock: search, magnify, aim, fire,
 // watch the flight to its end, the explosion, Reset; the bonus shot and the Masters list.
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -27,9 +29,14 @@ public:
         int elevationBar, velocity;
     };
     std::optional<Aim> find(const std::string& ending, const std::string& drag = "0") {
-        for (int elevationBar = 290; elevationBar <= 340; elevationBar += 2)
-            for (int velocity = 250; velocity <= 750; velocity += 10)
+        for (int elevationBar = 290; elevationBar <= 340; elevationBar += 2) {
+            // A hit lies near the drag-free range's velocity; the misses are found from the slowest.
+            const double sin2 = std::sin(2 * (370 - elevationBar) * 3.1416 / 180);
+            const double estimate = std::sqrt(double(f_.k.TargetRangeKm) * 1000 * 9.8 / sin2);
+            const int from = ending == "hit" ? std::max(250, int(estimate / 10) * 10 - 40) : 250;
+            for (int velocity = from; velocity <= 750; velocity += 10)
                 if (fire({elevationBar, velocity}, drag) == ending) return Aim{elevationBar, velocity};
+        }
         return std::nullopt;
     }
 
@@ -42,8 +49,9 @@ private:
         k.Line28->setVisible(false);
         k.Line37->setVisible(false);
         k.Label15->setCaption(drag);
-        k.VScroll1->userSetValue(aim.elevationBar);
-        k.VScroll2->userSetValue(aim.velocity);
+        // Fire reads the gauges' captions; the bars' pre-runs are not needed here.
+        k.Label1->setCaption(common::str(370 - aim.elevationBar));
+        k.Label6->setCaption(common::str(aim.velocity));
         k.Image7->setEnabled(true);
         k.Image7->userClick();
         for (int i = 0; i < 2000 && k.tmrShell->enabled(); ++i) f_.host.advance(17);
