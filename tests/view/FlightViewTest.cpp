@@ -3,49 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <filesystem>
+#include <functional>
 
 #include "game/Korvane.h"
-#include "qtview/QtHost.h"
-#include "qtview/View.h"
-#include "ui/App.h"
+#include "tests/view/ProgramViewFixture.h"
 
 namespace {
 
-class FlightViewTest : public ::testing::Test {
+class FlightViewTest : public viewtest::ProgramViewTest {
 protected:
-    QTemporaryDir folder;
-    qtview::QtHost host;
-    std::unique_ptr<ui::App> app;
-    std::unique_ptr<qtview::View> view;
-    std::vector<std::string> errors;
-
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
-        app = std::make_unique<ui::App>(host, folder.path().toStdString());
-        view = std::make_unique<qtview::View>(*app, host);
-        host.setErrorReporter([this](const std::string& e) { errors.push_back(e); });
-    }
-    void TearDown() override {
-        view.reset();
-        app.reset();
-        EXPECT_TRUE(errors.empty()) << errors.front();
-    }
     game::Korvane& k() { return app->form<game::Korvane>(); }
     game::Module1& g() { return app->global<game::Module1>(); }
 
-    QImage shot(const char* name) {
-        QImage image = view->window(k())->grab().toImage();
-        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
-        return image;
-    }
+    QImage shot(const char* name) { return ProgramViewTest::shot(k(), name); }
     // Whether some pixel within 3 pixels of a point (twips of the window's client area)
     // has the colour `want` says it has.
     static bool near(const QImage& image, double xTw, double yTw, const std::function<bool(QColor)>& want) {
