@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "game/Korvane.h"
@@ -87,14 +88,22 @@ TEST_F(FlightViewTest, ShellOverTheMountainStrikeAndExplosion) {
     ASSERT_TRUE(k().tmrExplode->enabled());
     for (int i = 0; i < 12; ++i) host.dispatch([&] { k().tmrExplode_Timer(); });
     const QImage explosion = shot("flight-explosion.png");
-    const ui::Control& burst = *k().Image8;
-    EXPECT_TRUE(burst.visible());
-    for (ui::Ref* debris : {&k().shpExplode1, &k().shpExplode3, &k().shpExplode5}) {
-        const ui::Control& d = **debris;
-        EXPECT_TRUE(near(explosion, viewX(d, d.left() + d.width() / 2), viewY(d, d.top() + d.height() / 2), dark))
-            << debris->name();
-    }
+    EXPECT_TRUE(k().Image8->visible());
     EXPECT_NE(explosion, strike);
+    // 400 ms after the hit the burst goes; the debris flies on where the model has it.
+    host.dispatch([&] { k().Timer1_Timer(); });
+    const QImage debris = shot("flight-debris.png");
+    // Each shape shows where the model has it: the scene there differs from the one
+    // before the hit.
+    for (ui::Ref* shape : {&k().shpExplode1, &k().shpExplode2, &k().shpExplode3, &k().shpExplode4, &k().shpExplode5}) {
+        const ui::Control& d = **shape;
+        const double x = viewX(d, d.left() + d.width() / 2), y = viewY(d, d.top() + d.height() / 2);
+        const QColor before = strike.pixelColor(int(x / 15 * strike.devicePixelRatio()), int(y / 15 * strike.devicePixelRatio()));
+        auto changed = [&](QColor c) {
+            return std::abs(c.red() - before.red()) + std::abs(c.green() - before.green()) + std::abs(c.blue() - before.blue()) > 90;
+        };
+        EXPECT_TRUE(near(debris, x, y, changed)) << shape->name();
+    }
 }
 
 }  // namespace
