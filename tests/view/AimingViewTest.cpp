@@ -1,39 +1,20 @@
 // The gun panel on the real view: the bars take arrow clicks and drags with a thumb that
 // shows where they stand; screenshots of the aimed panel and of a bonus-shot path.
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
-#include <QDir>
-#include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
-#include <QTemporaryDir>
-#include <filesystem>
 
-#include "game/Korvane.h"
-#include "qtview/QtHost.h"
-#include "qtview/View.h"
-#include "ui/App.h"
+#include "tests/view/GameViewFixture.h"
 
 namespace {
 
-class AimingViewTest : public ::testing::Test {
+class AimingViewTest : public viewtest::GameViewTest {
 protected:
-    QTemporaryDir folder;
-    qtview::QtHost host;
-    std::unique_ptr<ui::App> app;
-    std::unique_ptr<qtview::View> view;
-    std::vector<std::string> errors;
-
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
-        app = std::make_unique<ui::App>(host, folder.path().toStdString());
-        view = std::make_unique<qtview::View>(*app, host);
-        host.setErrorReporter([this](const std::string& e) { errors.push_back(e); });
+        GameViewTest::SetUp();
+        if (HasFatalFailure()) return;
         game::Korvane& k = korvane();
         host.dispatch([&] { k.show(); });
         k.TargetRangeKm = 24;
@@ -42,20 +23,8 @@ protected:
             k.cmdMagnify->userClick();
         });
     }
-    void TearDown() override {
-        view.reset();
-        app.reset();
-        EXPECT_TRUE(errors.empty()) << errors.front();
-    }
-    game::Korvane& korvane() { return app->form<game::Korvane>(); }
     QScrollBar* bar(ui::Ref& r) { return dynamic_cast<QScrollBar*>(view->widget(*r)); }
 
-    QImage shot(QWidget* w, const char* name) {
-        QImage image = w->grab().toImage();
-        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
-        return image;
-    }
     static QRect part(QScrollBar* b, QStyle::SubControl sc) {
         QStyleOptionSlider opt;
         opt.initFrom(b);

@@ -2,43 +2,13 @@
 // halfway and at its end, saved for a person to look at, with the balls found where the
 // model has them.
 
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <filesystem>
-#include <memory>
-
 #include "freefall/projectile.h"
-#include "qtview/QtHost.h"
-#include "qtview/View.h"
-#include "ui/App.h"
+#include "tests/view/ProgramViewFixture.h"
 
 namespace {
 
-class FreefallWindowTest : public ::testing::Test {
+class FreefallWindowTest : public viewtest::ProgramViewTest {
 protected:
-    QTemporaryDir folder;
-    qtview::QtHost host;
-    std::unique_ptr<ui::App> app;
-    std::unique_ptr<qtview::View> view;
-    std::vector<std::string> errors;
-
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        std::filesystem::copy(KORVANE_ASSETS_DIR, folder.path().toStdString(),
-                              std::filesystem::copy_options::recursive);
-        app = std::make_unique<ui::App>(host, folder.path().toStdString());
-        view = std::make_unique<qtview::View>(*app, host);
-        host.setErrorReporter([this](const std::string& e) { errors.push_back(e); });
-    }
-    void TearDown() override {
-        view.reset();
-        app.reset();
-        EXPECT_TRUE(errors.empty()) << errors.front();
-    }
     freefall::projectile& win() { return app->form<freefall::projectile>(); }
 
     // Starts a run with its timer held, so that the steps are taken here one by one.
@@ -58,19 +28,8 @@ protected:
     }
     void reset() { host.dispatch([&] { win().cmdReset->userClick(); }); }
 
-    QImage shot(const char* name) {
-        QWidget* w = view->window(win());
-        EXPECT_NE(w, nullptr);
-        QImage image = w->grab().toImage();
-        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
-        return image;
-    }
-    // The colour at a point given in twips of the window's client area.
-    static QColor at(const QImage& image, double xTw, double yTw) {
-        const double scale = image.devicePixelRatio();
-        return image.pixelColor(int(xTw / 15 * scale), int(yTw / 15 * scale));
-    }
+    using ProgramViewTest::shot;
+    QImage shot(const char* name) { return shot(win(), name); }
     // The colour inside a ball (a 255-twip disc), below the label with its number.
     QColor ballAt(const QImage& image, ui::Ref& ball) {
         return at(image, ball->left() + 127.5, ball->top() + 210);  // below its number

@@ -48,6 +48,10 @@ protected:
         QWidget* w = view->window(form);
         EXPECT_NE(w, nullptr);
         if (w == nullptr) return {};
+        return shot(w, name);
+    }
+    // A widget as it stands (a window or a part of one), saved under `name`.
+    static QImage shot(QWidget* w, const char* name) {
         QImage image = w->grab().toImage();
         QDir().mkpath(KORVANE_SCREENSHOT_DIR);
         // A run at 200% keeps its own copies beside the normal ones.
