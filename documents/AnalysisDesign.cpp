@@ -3,6 +3,7 @@
 // command sets its own (DocumentLayout.cpp).
 
 #include "documents/Analysis.h"
+#include "ui/DesignBuilders.h"
 
 namespace documents {
 
@@ -13,12 +14,9 @@ using ui::Kind;
 
 const ui::Font ButtonFont{"MS Sans Serif", 8.25f, false};
 
+// One of the buttons in the row along the bottom.
 Control& button(ui::Form& w, const char* name, float left, const char* caption) {
-    Control& c = w.add(Kind::CommandButton, name);
-    c.setGeometryTw(left, 8745, 975, 350);
-    c.setCaption(caption);
-    c.setFont(ButtonFont);
-    return c;
+    return ui::DesignBuilder(w, w).button(Kind::CommandButton, name, left, 8745, 975, 350, caption, ButtonFont);
 }
 
 }  // namespace
@@ -30,8 +28,7 @@ void Analysis::design() {
     setIcon(app().designPicture("pictures/icon-32.png"));
     setClientSizeTw(6040 - ui::FrameWidthTw, 9615 - ui::FrameHeightTw);
 
-    Control& text = add(Kind::RichTextBox, "rtbMath");
-    text.setGeometryTw(0, 0, 6000, 8640);
+    Control& text = ui::DesignBuilder(*this, *this).at(Kind::RichTextBox, "rtbMath", 0, 0, 6000, 8640);
     text.setBackColor(ui::sys::WindowBackground);
 
     button(*this, "cmdFreeFall", 120, "Projectile");

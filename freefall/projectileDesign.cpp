@@ -6,6 +6,7 @@
 #include <string>
 
 #include "freefall/projectile.h"
+#include "ui/DesignBuilders.h"
 
 namespace freefall {
 
@@ -27,29 +28,15 @@ const ui::Font Tiny{"Arial", 6.75f};
 const ui::Font Small{"Arial", 8.25f};
 const ui::Font SmallBold{"Arial", 8.25f, true};
 
-// Builds the controls of one container, in paint order.
-class Builder {
+// The demonstrator's own kinds of control on top of the shared ones; its lines are black.
+class Builder : public ui::DesignBuilder {
 public:
-    Builder(ui::Form& w, Control& in) : w_(w), in_(in) {}
+    using DesignBuilder::DesignBuilder;
 
-    Control& at(Kind kind, const char* name, float left, float top, float width, float height, int index = -1) {
-        Control& c = w_.add(kind, name, in_, index);
-        c.setGeometryTw(left, top, width, height);
-        return c;
-    }
-    Control& label(const char* name, float left, float top, float width, float height, const std::string& caption,
-                   const ui::Font& font, int index = -1) {
-        Control& c = at(Kind::Label, name, left, top, width, height, index);
-        c.setCaption(caption);
-        c.setFont(font);
-        return c;
-    }
     // A transparent label, as the scales and readouts are.
     Control& text(const char* name, float left, float top, float width, float height, const std::string& caption,
                   const ui::Font& font, int index = -1) {
-        Control& c = label(name, left, top, width, height, caption, font, index);
-        c.setBackStyle(ui::BackStyle::Transparent);
-        return c;
+        return ui::transparent(label(name, left, top, width, height, caption, font, index));
     }
     // A ball's number: centred on the ball's colour.
     Control& number(const char* name, float left, float top, const char* digit, ui::Colour back, ui::Colour fore) {
@@ -59,54 +46,27 @@ public:
         c.setForeColor(fore);
         return c;
     }
-    Control& shape(const char* name, ui::ShapeType type, float left, float top, float width, float height,
+    Control& solid(const char* name, ui::ShapeType type, float left, float top, float width, float height,
                    ui::Colour fill) {
-        Control& c = at(Kind::Shape, name, left, top, width, height);
-        c.setShape(type);
+        Control& c = shape(name, type, left, top, width, height);
         c.setFillStyle(ui::FillStyle::Solid);
         c.setFillColor(fill);
         return c;
     }
     Control& disc(const char* name, float left, float top, float size, ui::Colour fill) {
-        return shape(name, ui::ShapeType::Circle, left, top, size, size, fill);
+        return solid(name, ui::ShapeType::Circle, left, top, size, size, fill);
     }
     Control& line(const char* name, float x1, float y1, float x2, float y2, float width = 1, int index = -1) {
-        Control& c = w_.add(Kind::Line, name, in_, index);
-        c.setLineTw(x1, y1, x2, y2);
-        c.setBorderColor(Black);
-        c.setBorderWidth(width);
-        return c;
+        return DesignBuilder::line(name, x1, y1, x2, y2, Black, width, index);
     }
     Control& dotted(const char* name, float x1, float y1, float x2, float y2) {
         Control& c = line(name, x1, y1, x2, y2);
         c.setBorderStyle(ui::BorderStyle::Dot);
         return c;
     }
-    Control& image(const char* name, float left, float top, float width, float height, const char* file) {
-        Control& c = at(Kind::Image, name, left, top, width, height);
-        c.setPicture(picture(file));
-        return c;
-    }
-    Control& panel(const char* name, float left, float top, float width, float height) {
-        return at(Kind::PictureBox, name, left, top, width, height);
-    }
-    Control& button(Kind kind, const char* name, float left, float top, float width, float height,
-                    const std::string& caption) {
-        Control& c = at(kind, name, left, top, width, height);
-        c.setCaption(caption);
-        return c;
-    }
-    ui::Picture picture(const char* file) const { return w_.app().designPicture(std::string("pictures/") + file); }
-
-private:
-    ui::Form& w_;
-    Control& in_;
 };
 
-Control& hidden(Control& c) {
-    c.setVisible(false);
-    return c;
-}
+using ui::hidden;
 
 void designWindow(ui::Form& w) {
     w.setCaption("Linear Motion and Free Fall");
@@ -121,11 +81,11 @@ void designWindow(ui::Form& w) {
 // The balls, their track and starting rig, the ground and the two scales.
 void designScene(ui::Form& w) {
     Builder b(w, w);
-    b.image("Image1", -2000, 4000, 10500, 255, "freefall-ground.png").setStretch(true);
-    b.shape("Shape4", ui::ShapeType::Rectangle, 480, 360, 6495, 135, Grey);
-    b.shape("Shape8", ui::ShapeType::Rectangle, 6840, 480, 135, 3735, Grey);
-    b.shape("Shape9", ui::ShapeType::Rectangle, 360, 720, 135, 3495, Grey);
-    b.shape("Shape5", ui::ShapeType::Rectangle, 240, 100, 255, 630, ui::sys::ScrollBars);
+    b.image("Image1", -2000, 4000, 10500, 255, "freefall-ground.png", true);
+    b.solid("Shape4", ui::ShapeType::Rectangle, 480, 360, 6495, 135, Grey);
+    b.solid("Shape8", ui::ShapeType::Rectangle, 6840, 480, 135, 3735, Grey);
+    b.solid("Shape9", ui::ShapeType::Rectangle, 360, 720, 135, 3495, Grey);
+    b.solid("Shape5", ui::ShapeType::Rectangle, 240, 100, 255, 630, ui::sys::ScrollBars);
     b.disc("Shape6", 240, 690, 100, Black);
     b.line("Line6", 360, 240, 440, 240, 4).setBorderColor(ui::sys::ActiveTitle);
     b.line("Line5", 360, 600, 440, 600, 4).setBorderColor(ui::sys::ActiveTitle);
@@ -149,9 +109,7 @@ void designScene(ui::Form& w) {
     b.number("Label3", 540, 520, "3", Red, White);
 
     b.button(Kind::CommandButton, "cmdStop", 3560, 3840, 495, 255, "Stop");
-    Control& timer = w.add(Kind::Timer, "tmrStart", w);
-    timer.setEnabled(false);  // before the interval, so that it never starts at design
-    timer.setInterval(50);
+    b.timer("tmrStart", 50);
 }
 
 // The stopwatch: numbers round the hub, the hand, the caption.
@@ -184,11 +142,11 @@ void designVectors(ui::Form& w) {
     hidden(b.line("Line11", 1340, 1140, 500, 780));
     hidden(b.line("Line17", 1340, 1140, 1240, 1000, 2));
     hidden(b.line("Line18", 1360, 1140, 1200, 1160, 2));
-    hidden(b.image("Image2", 575, 480, 255, 255, "velocity-x.png"));
+    hidden(b.image("Image2", 575, 480, 255, 255, "velocity-x.png", false));
     // 90 twips wider than the 615 that the readout was laid out with: "= 70 m/s" needs
     // them in the sans face this machine draws Arial with.
     hidden(b.text("Label12", 800, 460, 705, 255, "= 70 m/s", Small));
-    hidden(b.image("Image3", 0, 1200, 255, 255, "velocity-y.png"));
+    hidden(b.image("Image3", 0, 1200, 255, 255, "velocity-y.png", false));
     hidden(b.text("Label14", 210, 1200, 1000, 255, "", Small));
     hidden(b.disc("Shape10", 370, 650, 255, Yellow));
     hidden(b.number("Label15", 440, 690, "1", Yellow, Black));
@@ -200,8 +158,7 @@ void designVectors(ui::Form& w) {
 
 // The button bar along the bottom.
 void designButtons(ui::Form& w) {
-    Control& bar = Builder(w, w).panel("Picture2", 0, 4200, 7215, 855);
-    bar.setBorderStyle(ui::BorderStyle::Transparent);
+    Control& bar = Builder(w, w).panel("Picture2", 0, 4200, 7215, 855, ui::BorderStyle::Transparent);
     Builder b(w, bar);
     Control& prompt = hidden(b.label("Label7", 4605, 0, 1455, 255, "Click Reset", ui::Font{"MS Sans Serif", 12, true}));
     prompt.setForeColor(Red);

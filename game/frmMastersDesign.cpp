@@ -2,6 +2,7 @@
 // its container (Left, Top, Width, Height).
 
 #include "game/frmMasters.h"
+#include "ui/DesignBuilders.h"
 
 namespace game {
 
@@ -10,11 +11,6 @@ namespace {
 using ui::Control;
 using ui::Kind;
 
-Control& at(Control& c, float left, float top, float width, float height) {
-    c.setGeometryTw(left, top, width, height);
-    return c;
-}
-
 }  // namespace
 
 void frmMasters::design() {
@@ -22,34 +18,32 @@ void frmMasters::design() {
     setClientSizeTw(11085, 8985);
     setMaxButton(false);
 
-    Control& shield = at(add(Kind::Image, "Image1"), 0, 0, 11055, 9000);
-    shield.setPicture(app().designPicture("pictures/masters-shield.png"));
-    shield.setStretch(true);
+    ui::DesignBuilder b(*this, *this);
+    b.image("Image1", 0, 0, 11055, 9000, "masters-shield.png", true);
 
-    Control& heading = at(add(Kind::Label, "Label1"), 2160, 1080, 6855, 975);
-    heading.setCaption("The following Individuals have earned the title of Masters of Korvane:");
+    Control& heading = b.label("Label1", 2160, 1080, 6855, 975,
+                               "The following Individuals have earned the title of Masters of Korvane:",
+                               {"Mural Script", 20.25f, true});
     heading.setAlignment(ui::Alignment::Center);
     heading.setBackStyle(ui::BackStyle::Transparent);
     heading.setWordWrap(true);
-    heading.setFont({"Mural Script", 20.25f, true});
 
-    Control& list = at(add(Kind::ListBox, "List1"), 2520, 2760, 6015, 2460);
+    Control& list = b.at(Kind::ListBox, "List1", 2520, 2760, 6015, 2460);
     list.setBackColor(ui::rgb(0, 255, 255));
     list.setForeColor(ui::rgb(192, 0, 0));
     list.setFont({"Arial", 9.75f, false});
 
-    Control& panel = at(add(Kind::PictureBox, "Picture1"), 3480, 5400, 4215, 975);
-    panel.setVisible(false);
-    Control& prompt = at(add(Kind::Label, "Label2", panel), 120, 120, 4215, 255);
-    prompt.setCaption("Type your first and last name, then press Enter:");
+    Control& panel = ui::hidden(b.panel("Picture1", 3480, 5400, 4215, 975));
+    ui::DesignBuilder inPanel(*this, panel);
+    Control& prompt = inPanel.label("Label2", 120, 120, 4215, 255, "Type your first and last name, then press Enter:",
+                                    {"MS Sans Serif", 8.25f, true});
     prompt.setBackStyle(ui::BackStyle::Transparent);
-    prompt.setFont({"MS Sans Serif", 8.25f, true});
-    Control& name = at(add(Kind::TextBox, "Text1", panel), 240, 480, 3735, 285);
+    Control& name = inPanel.at(Kind::TextBox, "Text1", 240, 480, 3735, 285);
     name.setBackColor(ui::sys::WindowBackground);
     name.setForeColor(ui::sys::WindowText);
 
-    at(add(Kind::Button3D, "cmdRemove"), 1560, 8400, 1335, 375).setCaption("Remove");
-    at(add(Kind::Button3D, "cmdCancel"), 8160, 8400, 1335, 375).setCaption("Cancel");
+    b.button(Kind::Button3D, "cmdRemove", 1560, 8400, 1335, 375, "Remove");
+    b.button(Kind::Button3D, "cmdCancel", 8160, 8400, 1335, 375, "Cancel");
 }
 
 }  // namespace game

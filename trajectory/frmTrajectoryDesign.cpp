@@ -6,6 +6,7 @@
 #include <string>
 
 #include "trajectory/frmTrajectory.h"
+#include "ui/DesignBuilders.h"
 
 namespace trajectory {
 
@@ -24,24 +25,16 @@ constexpr ui::Colour ComponentY = ui::rgb(192, 0, 0);  // the vertical component
 const ui::Font Plain{"MS Sans Serif", 8.25f, false};
 const ui::Font Bold{"MS Sans Serif", 8.25f, true};
 
-// Adds controls to one container of the window, in design order.
-class Builder {
+// The simulator's own kinds of control on top of the shared ones.
+class Builder : public ui::DesignBuilder {
 public:
-    Builder(ui::Form& w, Control& in) : w_(w), in_(in) {}
+    using DesignBuilder::DesignBuilder;
 
-    Control& box(Kind kind, const char* name, float left, float top, float width, float height, int index = -1) {
-        Control& c = w_.add(kind, name, in_, index);
-        c.setGeometryTw(left, top, width, height);
-        return c;
-    }
     Control& text(const char* name, float left, float top, float width, float height, const char* caption,
                   ui::Alignment align = ui::Alignment::Left, int index = -1) {
-        Control& c = box(Kind::Label, name, left, top, width, height, index);
-        c.setCaption(caption);
-        c.setFont(Plain);
+        Control& c = label(name, left, top, width, height, caption, Plain, index);
         c.setAlignment(align);
-        c.setBackStyle(ui::BackStyle::Transparent);
-        return c;
+        return ui::transparent(c);
     }
     // A bordered, centred value label on white.
     Control& value(const char* name, float left, float top, float width, const char* caption) {
@@ -52,50 +45,21 @@ public:
         c.setForeColor(Black);
         return c;
     }
-    Control& line(const char* name, float x1, float y1, float x2, float y2, ui::Colour colour = Black,
-                  float width = 1, int index = -1) {
-        Control& c = w_.add(Kind::Line, name, in_, index);
-        c.setLineTw(x1, y1, x2, y2);
-        c.setBorderColor(colour);
-        c.setBorderWidth(width);
-        return c;
-    }
+    // A small picture stretched over a run of blanks in a caption.
     Control& glyph(const char* name, float left, float top, float width, float height, const char* file) {
-        Control& c = box(Kind::Image, name, left, top, width, height);
-        c.setPicture(w_.app().designPicture(std::string("pictures/") + file));
-        c.setStretch(true);
-        return c;
+        return image(name, left, top, width, height, file, true);
     }
+    // One of the three bars: 3000 twips long, starting at its minimum.
     Control& bar(const char* name, float left, float top, int min, int max, int small, int large) {
-        Control& c = box(Kind::HScrollBar, name, left, top, 3000, 255);
-        c.setRange(min, max);
-        c.setValue(min);
-        c.setChanges(small, large);
-        return c;
+        return DesignBuilder::bar(Kind::HScrollBar, name, left, top, 3000, 255, min, max, min, small, large);
     }
+    using DesignBuilder::bar;
     Control& button(const char* name, float left, float top, float width, float height, const char* caption) {
-        Control& c = box(Kind::CommandButton, name, left, top, width, height);
-        c.setCaption(caption);
-        c.setFont(Plain);
-        return c;
+        return DesignBuilder::button(Kind::CommandButton, name, left, top, width, height, caption, Plain);
     }
-    Control& timer(const char* name, bool enabled, int interval) {
-        Control& c = w_.add(Kind::Timer, name, in_);
-        c.setEnabled(false);  // never running while the design is built
-        c.setInterval(interval);
-        c.setEnabled(enabled);
-        return c;
-    }
-
-private:
-    ui::Form& w_;
-    Control& in_;
 };
 
-Control& hidden(Control& c) {
-    c.setVisible(false);
-    return c;
-}
+using ui::hidden;
 
 // The axes with their design ticks and labels; Form_Load adds the copies.
 void designPlot(ui::Form& w) {
@@ -110,8 +74,7 @@ void designPlot(ui::Form& w) {
     b.text("Label4", 4200, 5500, 1800, 240, "Distance x (km)", ui::Alignment::Center).setFont(Bold);
 
     // The marker and its dotted drop lines to the axes.
-    Control& marker = hidden(b.box(Kind::Shape, "Shape1", 1440, 4640, 100, 100));
-    marker.setShape(ui::ShapeType::Circle);
+    Control& marker = hidden(b.shape("Shape1", ui::ShapeType::Circle, 1440, 4640, 100, 100));
     marker.setFillStyle(ui::FillStyle::Solid);
     marker.setFillColor(Yellow);
     marker.setBorderColor(Black);
@@ -169,21 +132,17 @@ void designControls(ui::Form& w) {
     b.button("cmdCancel", 7680, 6840, 1130, 255, "Cancel");
     // Timer1 is created first: when its tick and the retune fall due together, the
     // tick runs first.
-    b.timer("Timer1", false, 100);
-    b.timer("tmrEvent", true, 1000);
+    b.timer("Timer1", 100);
+    b.timer("tmrEvent", 1000).setEnabled(true);
 
     b.text("label9", 1080, 5520, 1800, 240, "Projectile Position").setFont(Bold);
-    Control& slider = b.box(Kind::Slider, "Slider1", 1080, 5760, 7695, 300);
-    slider.setRange(0, 100);
-    slider.setValue(0);
-    slider.setChanges(1, 5);
+    b.bar(Kind::Slider, "Slider1", 1080, 5760, 7695, 300, 0, 100, 0, 1, 5);
 }
 
 // The vector diagram: about 2 twips a unit (1.99615 across, 1.99624 down), origin at
 // the top left; positions below in twips.
 void designVectorBox(ui::Form& w) {
-    Control& box = hidden(Builder(w, w).box(Kind::PictureBox, "picVector", 6360, 0, 2600, 2655));
-    box.setBorderStyle(ui::BorderStyle::Transparent);
+    Control& box = hidden(Builder(w, w).panel("picVector", 6360, 0, 2600, 2655, ui::BorderStyle::Transparent));
     box.setBackColor(Plot);
     box.setScaleWidth(2600 / 1.99615f);
     box.setScaleHeight(2655 / 1.99624f);
@@ -207,8 +166,7 @@ void designVectorBox(ui::Form& w) {
     b.line("Line16", 400, 1060, 420, 1040, ComponentY, 2);
     b.glyph("Image5", 1440, 960, 150, 150, "vector-v.png");
 
-    Control& origin = b.box(Kind::Shape, "Shape2", 370, 1350, 105, 105);
-    origin.setShape(ui::ShapeType::Circle);
+    Control& origin = b.shape("Shape2", ui::ShapeType::Circle, 370, 1350, 105, 105);
     origin.setFillStyle(ui::FillStyle::Solid);
     origin.setFillColor(Yellow);
 }
