@@ -80,13 +80,6 @@ std::vector<Picture> catalogue() {
         {"velocity-y", "pictures/velocity-y.png", [] { return drawVelocitySymbol('y'); }},
         {"freefall-ground", "pictures/freefall-ground.png", drawFreefallGround},
         {"freefall-icon", "pictures/freefall-icon.png", [] { return drawFreefallIcon(32); }},
-        // The trajectory simulator.
-        {"trajectory-theta", "pictures/trajectory-theta.png", drawThetaGlyph},
-        {"trajectory-v0", "pictures/trajectory-v0.png", drawLaunchSpeedGlyph},
-        {"vector-plus-vy", "pictures/vector-plus-vy.png", drawPlusVySymbol},
-        {"vector-minus-vy", "pictures/vector-minus-vy.png", drawMinusVySymbol},
-        {"vector-vx", "pictures/vector-vx.png", drawVxSymbol},
-        {"vector-v", "pictures/vector-v.png", drawResultantSymbol},
     });
     list.push_back({"masters-shield", "pictures/masters-shield.png", drawMastersShield});
     return list;
