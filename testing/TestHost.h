@@ -31,6 +31,8 @@ public:
 
     // Lets `ms` milliseconds pass, running every timer tick due on the way in order.
     void advance(double ms);
+    // For a handler that takes `ms` of real time: the clock moves on, no tick runs.
+    void spend(double ms) { clock_ += ms; }
 
     // ---- scripts ----
     void scriptRandom(std::initializer_list<float> numbers) { app_->random().script(numbers); }

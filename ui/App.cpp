@@ -36,6 +36,7 @@ float App::rnd() { return random_.next(); }
 
 void App::end() {
     ended_ = true;
+    scheduler_.stopAll();
     host_.endProgram();
 }
 

@@ -23,7 +23,12 @@ void Scheduler::restart(Control& timer) {
     notify();
 }
 
-bool Scheduler::running(const Control& t) const { return t.enabled() && t.interval() > 0; }
+bool Scheduler::running(const Control& t) const { return !stopped_ && t.enabled() && t.interval() > 0; }
+
+void Scheduler::stopAll() {
+    stopped_ = true;
+    notify();
+}
 
 std::optional<double> Scheduler::nextDue() const {
     std::optional<double> due;

@@ -31,6 +31,9 @@ public:
     // from inside a tick.
     void runDue();
     bool inTick() const { return inTick_; }
+    // The program ended: no timer ticks again, not even one already due again because
+    // the tick that ended the program ran longer than its interval.
+    void stopAll();
 
 private:
     bool running(const Control& t) const;
@@ -39,6 +42,7 @@ private:
     std::vector<Control*> timers_;
     std::uint64_t nextSeq_ = 1;
     bool inTick_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace ui

@@ -33,6 +33,23 @@ TEST_F(SchedulerTest, TicksEveryIntervalUntilStopped) {
     EXPECT_EQ(ticks.size(), 2u);
 }
 
+// A tick that ends the program and runs longer than its interval is not followed by
+// another, though its timer is due again by the time it returns.
+TEST_F(SchedulerTest, NoTickAfterTheProgramEnds) {
+    probe.TimerA->onTimer = [this] {
+        ticks.push_back("A");
+        host.app().end();
+        host.spend(25);  // the end took longer than an interval
+    };
+    start(probe.TimerA, 10);
+    start(probe.TimerB, 30);
+    host.advance(10);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"A"}));
+    EXPECT_FALSE(host.app().scheduler().nextDue().has_value());
+    host.advance(100);
+    EXPECT_EQ(ticks.size(), 1u);
+}
+
 TEST_F(SchedulerTest, WritingIntervalOrEnabledRestartsTheCount) {
     start(probe.TimerA, 100);
     host.advance(60);
