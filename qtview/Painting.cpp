@@ -1,5 +1,6 @@
 #include "qtview/Painting.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
@@ -128,6 +129,30 @@ void paintShape(QPainter& p, const ui::Control& c) {
     }
 }
 
+// The label's font, narrowed a touch where a line of its text overruns the label by a
+// pixel or two: the substitute faces run slightly wider than the ones the windows were
+// laid out with, and such a line would otherwise wrap and lose its last word below the
+// label's bottom edge. Text that is truly too long still wraps as laid out.
+QFont fittedFont(QFont font, const QString& text, const QRectF& r, int flags) {
+    constexpr double MaxOverrunPx = 2.0;
+    constexpr int MinStretch = 95;
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(line));
+    // The layout wants about a pixel more than the advance of a line.
+    if (widest < r.width() - 1.5 || widest > r.width() + MaxOverrunPx) return font;
+    const QRectF tall(0, 0, r.width(), 1e6);
+    const double oneLineEach = QFontMetricsF(font).boundingRect(tall, flags & ~Qt::TextWordWrap, text).height();
+    const auto wraps = [&](const QFont& f) { return QFontMetricsF(f).boundingRect(tall, flags, text).height() > oneLineEach; };
+    if (!wraps(font)) return font;
+    for (int stretch = 99; stretch >= MinStretch; --stretch) {
+        QFont narrower = font;
+        narrower.setStretch(stretch);
+        if (!wraps(narrower)) return narrower;
+    }
+    return font;
+}
+
 void paintLabel(QPainter& p, const ui::Control& c) {
     QRectF r = rectOf(c);
     if (c.backStyle() == ui::BackStyle::Opaque) p.fillRect(r, toQColor(c.backColor()));
@@ -145,7 +170,7 @@ void paintLabel(QPainter& p, const ui::Control& c) {
     }
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.setFont(toQFont(c.font()));
+    p.setFont(fittedFont(toQFont(c.font()), text, r, flags));
     drawCaption(p, r, flags, text, c.enabled(), c.foreColor());
     p.restore();
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QFontMetricsF>
+
 #include "qtview/Look.h"
 #include "tests/view/GameViewFixture.h"
 
@@ -61,6 +63,41 @@ TEST_F(MainWindowTest, MapPictureMatchesTheScreensDensity) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
     EXPECT_EQ(differing, 0) << "at device pixel ratio " << dpr;
+}
+
+// The Scenario command's place names each stand on one line inside their labels: no
+// word wraps onto a second line below the label's edge, none is cut off at its right.
+TEST_F(MainWindowTest, PlaceNamesFitTheirLabelsOnOneLine) {
+    host.dispatch([&] { korvane().show(); });
+    QWidget* map = view->widget(*korvane().Picture2);
+    ASSERT_NE(map, nullptr);
+    const QImage bare = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    host.dispatch([&] { korvane().mnuScenario->userClick(); });
+    ASSERT_TRUE(korvane().Label29->visible());
+    const QImage named = map->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    save(named, "main-window-place-names-map.png");
+    const qreal dpr = named.devicePixelRatio();
+    for (const ui::Control* label : {&*korvane().Label28, &*korvane().Label29}) {
+        SCOPED_TRACE(label->caption());
+        const QFont font = qtview::toQFont(label->font());
+        const QFontMetricsF metrics(font);
+        // The rows and columns the label's text inked, against the map without it.
+        const QRect box(int(label->leftTw() / 15 * dpr), int(label->topTw() / 15 * dpr),
+                        int(label->widthTw() / 15 * dpr), int(label->heightTw() / 15 * dpr));
+        int lowest = -1, leftmost = box.width(), rightmost = -1;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (named.pixel(x, y) != bare.pixel(x, y)) {
+                    lowest = std::max(lowest, y - box.top());
+                    leftmost = std::min(leftmost, x - box.left());
+                    rightmost = std::max(rightmost, x - box.left());
+                }
+        ASSERT_GE(lowest, 0) << "no text drawn";
+        EXPECT_LT(lowest, metrics.height() * dpr) << "a second line below the first";
+        // The whole name is there: its ink is nearly as wide as the name set in the font.
+        const double nameWidth = metrics.horizontalAdvance(QString::fromStdString(label->caption())) * dpr;
+        EXPECT_GT(rightmost - leftmost + 1, 0.9 * nameWidth);
+    }
 }
 
 // No rock is drawn outside the outline that decides a mountain strike: at every range,
