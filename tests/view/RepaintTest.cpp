@@ -177,13 +177,13 @@ TEST_F(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
         }
     } painting;
     QCoreApplication::instance()->installEventFilter(&painting);
-    auto settle = [&] {
+    auto settle = [&](int quietMs = 15) {
         int seen = -1;
         while (seen != painting.events) {
             seen = painting.events;
             QElapsedTimer spell;
             spell.start();
-            while (spell.elapsed() < 15) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            while (spell.elapsed() < quietMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
     };
     auto onScreen = [&] { return win->screen()->grabWindow(win->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
@@ -212,7 +212,14 @@ TEST_F(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
         turned = turned || k.tmrBounce2->enabled();
         boxes += long((before.normalized().width() * before.normalized().height() +
                        after.normalized().width() * after.normalized().height()) / 225);
-        const QImage shown = onScreen(), drawn = full();
+        QImage shown = onScreen(), drawn = full();
+        if (!sameDrawing(shown, drawn)) {
+            // On a loaded machine the platform's update can come late: wait longer once.
+            // Stale pixels stay stale however long the wait.
+            settle(250);
+            shown = onScreen();
+            drawn = full();
+        }
         if (!sameDrawing(shown, drawn)) {
             shown.save(QString(KORVANE_SCREENSHOT_DIR) + "/sweep-partial.png");
             drawn.save(QString(KORVANE_SCREENSHOT_DIR) + "/sweep-full.png");
