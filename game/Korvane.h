@@ -105,6 +105,9 @@ private:
     void PlaceMountain();
     void ShowScales();
     void TitleView();
+    // The gauge, shared by Magnify and the aiming bars.
+    void ReadElevation();
+    void PlaceNeedle();
 
     // ---- aiming gauges, drag option and firing (KorvaneAiming, KorvaneDrag, KorvaneFiring) ----
 public:

@@ -42,23 +42,35 @@ void Korvane::VScroll1_Change() { AimBars(false); }
 
 void Korvane::VScroll2_Change() { AimBars(true); }
 
+// The elevation bar's value through its caption and back, as the barrel's angle.
+void Korvane::ReadElevation() {
+    Module1& g = m();
+    g.ElevationScroll = float(VScroll1->value());
+    Label1->setCaption(common::str(sng(370 - double(g.ElevationScroll))));
+    g.BarrelAngleRad = sng(val(Label1->caption()) * Pi / 180);
+}
+
+// The gauge's needle at the barrel's angle, from 100 to 300 twips out of its pivot.
+void Korvane::PlaceNeedle() {
+    const double a = m().BarrelAngleRad;
+    Line16->setX1(sng(PivotX + 100 * std::cos(a)));
+    Line16->setY1(sng(PivotY - 100 * std::sin(a)));
+    Line16->setX2(sng(PivotX + 300 * std::cos(a)));
+    Line16->setY2(sng(PivotY - 300 * std::sin(a)));
+}
+
 // The steps both bars run; the velocity bar adds its caption and the shell picture.
 void Korvane::AimBars(bool velocityBar) {
     Module1& g = m();
     // 1.-3. Fire is armed; the elevation goes through its caption and back.
     Image7->setEnabled(true);
-    g.ElevationScroll = float(VScroll1->value());
-    Label1->setCaption(common::str(sng(370 - double(g.ElevationScroll))));
-    g.BarrelAngleRad = sng(val(Label1->caption()) * Pi / 180);
+    ReadElevation();
     // 4.
     Line8->setVisible(false);
     Line9->setVisible(false);
     // 5. Needle and muzzle flash round the pivot; the flash ends where the needle does.
+    PlaceNeedle();
     const double a = g.BarrelAngleRad;
-    Line16->setX1(sng(PivotX + 100 * std::cos(a)));
-    Line16->setY1(sng(PivotY - 100 * std::sin(a)));
-    Line16->setX2(sng(PivotX + 300 * std::cos(a)));
-    Line16->setY2(sng(PivotY - 300 * std::sin(a)));
     Line12->setX1(sng(PivotX + 400 * std::cos(a)));
     Line12->setY1(sng(PivotY - 400 * std::sin(a)));
     Line12->setX2(Line16->x2());

@@ -63,15 +63,8 @@ void Korvane::cmdMagnify_Click() {
     Label11->setLeft(sng(double(Image5->left()) + 340));
     Label11->setVisible(true);
     ShowScales();
-    Module1& g = m();
-    g.ElevationScroll = float(VScroll1->value());
-    Label1->setCaption(common::str(sng(370 - double(g.ElevationScroll))));
-    g.BarrelAngleRad = sng(val(Label1->caption()) * 3.1416 / 180);
-    const double a = g.BarrelAngleRad;
-    Line16->setX1(sng(110 + 100 * std::cos(a)));
-    Line16->setY1(sng(530 - 100 * std::sin(a)));
-    Line16->setX2(sng(110 + 300 * std::cos(a)));
-    Line16->setY2(sng(530 - 300 * std::sin(a)));
+    ReadElevation();
+    PlaceNeedle();
     TitleView();
 }
 
