@@ -2,6 +2,7 @@
 
 #include "qtview/ImageFile.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
@@ -141,10 +142,12 @@ QPixmap pixmapOf(const std::string& path, qreal devicePixelRatio) {
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
     // A picture drawn at twice the pixel size, where there is one, keeps a dense
-    // screen crisp; its device pixel ratio keeps its size in the layout.
+    // screen crisp; its device pixel ratio keeps its size in the layout. Only a file
+    // that is there is read: a reader given a missing one warns on stderr.
     QPixmap pm;
     if (dense) {
-        const QImage sharp = readImage(highDensityPath(file));
+        const QString sharpFile = highDensityPath(file);
+        const QImage sharp = QFileInfo(sharpFile).isFile() ? readImage(sharpFile) : QImage();
         if (!sharp.isNull()) {
             pm = QPixmap::fromImage(sharp);
             pm.setDevicePixelRatio(2);
