@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -32,8 +33,8 @@ struct Picture {
     std::function<QImage()> draw;
 };
 
-// A picture shown large or stretched, drawn at 1x and as name@2x at twice the
-// pixel size for screens of device pixel ratio 2 and more.
+// A picture of a window, drawn at 1x and as name@2x at twice the pixel size for
+// screens of device pixel ratio 2 and more.
 void addBothSizes(std::vector<Picture>& list, const std::string& name, const std::function<QImage(double)>& draw,
                   const std::string& extension = ".png") {
     list.push_back({name, "pictures/" + name + extension, [draw] { return draw(1); }});
@@ -43,45 +44,48 @@ void addBothSizes(std::vector<Picture>& list, const std::string& name, const std
 std::vector<Picture> catalogue() {
     using namespace pictures;
     std::vector<Picture> list;
+    const std::vector<std::pair<std::string, std::function<QImage(double)>>> pictures = {
+        // The main window.
+        {"window-background", drawWindowBackground},
+        {"mortar-label", drawMortarLabel},
+        {"gun-emblem", drawGunEmblem},
+        {"fire-button", drawFireButton},
+        {"shell", drawShell},
+        {"panel-marker", drawPanelMarker},
+        {"sky", drawSky},
+        {"mountain", drawMountain},
+        {"ground", drawGround},
+        {"target", drawTarget},
+        {"burst", drawBurst},
+        // The trajectory simulator.
+        {"trajectory-theta", drawThetaGlyph},
+        {"trajectory-v0", drawLaunchSpeedGlyph},
+        {"vector-plus-vy", drawPlusVySymbol},
+        {"vector-minus-vy", drawMinusVySymbol},
+        {"vector-vx", drawVxSymbol},
+        {"vector-v", drawResultantSymbol},
+        // The linear motion and free fall demonstrator.
+        {"ball-linear-motion", [](double scale) { return drawBallButton(1, 85, scale); }},
+        {"ball-free-fall", [](double scale) { return drawBallButton(2, 85, scale); }},
+        {"ball-combined", [](double scale) { return drawBallButton(3, 77, scale); }},
+        {"velocity-x", [](double scale) { return drawVelocitySymbol('x', scale); }},
+        {"velocity-y", [](double scale) { return drawVelocitySymbol('y', scale); }},
+        {"freefall-ground", drawFreefallGround},
+        // The Masters list.
+        {"masters-shield", drawMastersShield},
+    };
     addBothSizes(list, "terrain-map", drawTerrainMap, ".bmp");  // shown at start-up: decodes fast
-    addBothSizes(list, "window-background", drawWindowBackground);
-    addBothSizes(list, "sky", drawSky);
-    addBothSizes(list, "mountain", drawMountain);
-    const std::vector<Picture> single = {
-        {"mortar-label", "pictures/mortar-label.png", drawMortarLabel},
+    for (const auto& [name, draw] : pictures) addBothSizes(list, name, draw);
+    // The window icons come in the sizes the desktop asks for.
+    list.insert(list.end(), {
         {"icon-32", "pictures/icon-32.png", [] { return drawIcon(32); }},
         {"icon-64", "pictures/icon-64.png", [] { return drawIcon(64); }},
-        {"gun-emblem", "pictures/gun-emblem.png", drawGunEmblem},
-        {"fire-button", "pictures/fire-button.png", drawFireButton},
-        {"shell", "pictures/shell.png", drawShell},
-        {"panel-marker", "pictures/panel-marker.png", drawPanelMarker},
-        {"ground", "pictures/ground.png", drawGround},
-        {"target", "pictures/target.png", drawTarget},
-        {"burst", "pictures/burst.png", drawBurst},
-    };
-    list.insert(list.end(), single.begin(), single.end());
+        {"freefall-icon", "pictures/freefall-icon.png", [] { return drawFreefallIcon(32); }},
+    });
+    // The radar's profile thumbnails are terrain data the game reads, at one size.
     for (int band = 1; band <= 10; ++band)
         list.push_back({"profile" + std::to_string(band), "Graphics/Profile" + std::to_string(band) + ".bmp",
                         [band] { return drawProfile(band); }});
-    // Pictures of the other windows: add entries here, one QImage function each.
-    // The trajectory simulator.
-    list.insert(list.end(), {
-        {"trajectory-theta", "pictures/trajectory-theta.png", drawThetaGlyph},
-        {"trajectory-v0", "pictures/trajectory-v0.png", drawLaunchSpeedGlyph},
-        {"vector-plus-vy", "pictures/vector-plus-vy.png", drawPlusVySymbol},
-        {"vector-minus-vy", "pictures/vector-minus-vy.png", drawMinusVySymbol},
-        {"vector-vx", "pictures/vector-vx.png", drawVxSymbol},
-        {"vector-v", "pictures/vector-v.png", drawResultantSymbol},
-        // The linear motion and free fall demonstrator.
-        {"ball-linear-motion", "pictures/ball-linear-motion.png", [] { return drawBallButton(1, 85); }},
-        {"ball-free-fall", "pictures/ball-free-fall.png", [] { return drawBallButton(2, 85); }},
-        {"ball-combined", "pictures/ball-combined.png", [] { return drawBallButton(3, 77); }},
-        {"velocity-x", "pictures/velocity-x.png", [] { return drawVelocitySymbol('x'); }},
-        {"velocity-y", "pictures/velocity-y.png", [] { return drawVelocitySymbol('y'); }},
-        {"freefall-ground", "pictures/freefall-ground.png", drawFreefallGround},
-        {"freefall-icon", "pictures/freefall-icon.png", [] { return drawFreefallIcon(32); }},
-    });
-    list.push_back({"masters-shield", "pictures/masters-shield.png", drawMastersShield});
     return list;
 }
 

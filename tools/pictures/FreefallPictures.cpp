@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "pictures/Paint.h"
+
 namespace pictures {
 
 namespace {
@@ -39,12 +41,18 @@ QFont sans(double pixels, bool bold = false) {
     return f;
 }
 
-QImage blank(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+// A transparent image of w x h logical pixels at `scale` pixels each.
+QImage blank(int w, int h, double scale) {
+    QImage img = canvas(w, h, scale);
     img.setDotsPerMeterX(3780);  // 96 dots per inch, so point sizes mean what they say
     img.setDotsPerMeterY(3780);
-    img.fill(Qt::transparent);
     return img;
+}
+
+// A painter on the picture in its logical pixels, with smooth text.
+void beginText(QPainter& p, QImage& img, double scale) {
+    begin(p, img, scale);
+    p.setRenderHint(QPainter::TextAntialiasing);
 }
 
 // A shaded ball with its number, as on the window but with a little light on it.
@@ -64,12 +72,11 @@ void paintBall(QPainter& p, const QRectF& r, int ball, bool numbered) {
 
 }  // namespace
 
-QImage drawBallButton(int ball, int width) {
+QImage drawBallButton(int ball, int width, double scale) {
     const int h = 17;
-    QImage img = blank(width, h);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    QImage img = blank(width, h, scale);
+    QPainter p;
+    beginText(p, img, scale);
     // The button's frame covers a pixel or two at each end: keep clear of it.
     const double left = 3;
     paintBall(p, QRectF(left, 2, 13, 13), ball, true);
@@ -81,11 +88,10 @@ QImage drawBallButton(int ball, int width) {
     return img;
 }
 
-QImage drawVelocitySymbol(char axis) {
-    QImage img = blank(17, 17);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+QImage drawVelocitySymbol(char axis, double scale) {
+    QImage img = blank(17, 17, scale);
+    QPainter p;
+    beginText(p, img, scale);
     p.setPen(QColor(0, 0, 0));
     QFont v("Liberation Serif");
     v.setPointSizeF(15 * 72.0 / 96.0);
@@ -99,11 +105,15 @@ QImage drawVelocitySymbol(char axis) {
     return img;
 }
 
-QImage drawFreefallGround() {
+// Designed on 1018 x 46 units and drawn squeezed to the 700 x 17 pixels the window
+// shows it at, so that no screen has to scale it.
+QImage drawFreefallGround(double scale) {
     const int w = 1018, h = 46;
-    QImage img = blank(w, h);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    const int shownW = 700, shownH = 17;
+    QImage img = blank(shownW, shownH, scale);
+    QPainter p;
+    begin(p, img, scale);
+    p.scale(double(shownW) / w, double(shownH) / h);
     // Soil under a strip of turf.
     QLinearGradient soil(0, 0, 0, h);
     soil.setColorAt(0, QColor(112, 84, 52));
@@ -132,7 +142,7 @@ QImage drawFreefallGround() {
 }
 
 QImage drawFreefallIcon(int size) {
-    QImage img = blank(size, size);
+    QImage img = blank(size, size, 1);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);

@@ -134,10 +134,11 @@ void paintFlames(QPainter& p, double x0, int dir) {
 
 }  // namespace
 
-QImage drawMastersShield() {
-    QImage img(Width, Height, QImage::Format_RGB32);
+QImage drawMastersShield(double scale) {
+    QImage img(int(std::lround(Width * scale)), int(std::lround(Height * scale)), QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     paintGround(p);
     paintFlames(p, 10, +1);
     paintFlames(p, Width - 10, -1);
