@@ -6,9 +6,13 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <set>
+#include <string>
 
 #include "qtview/Look.h"
 #include "tests/view/GameViewFixture.h"
+#include "tests/view/QtMessages.h"
 
 namespace {
 
@@ -63,6 +67,87 @@ TEST_F(MainWindowTest, MapPictureMatchesTheScreensDensity) {
         for (int x = area.left(); x <= area.right(); ++x)
             if (shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
     EXPECT_EQ(differing, 0) << "at device pixel ratio " << dpr;
+}
+
+// The gun emblem, one of the small pictures, is drawn from the picture made for the
+// screen's density pixel for pixel, as the map is: at 200% from its @2x copy, unscaled.
+// The emblem is partly transparent, so what the panel should show is the panel without
+// it with the file laid over.
+TEST_F(MainWindowTest, GunEmblemMatchesTheScreensDensity) {
+    host.dispatch([&] { korvane().show(); });
+    host.dispatch([&] {
+        korvane().TargetRangeKm = 21.5f;
+        korvane().cmdMagnify->setEnabled(true);
+        korvane().cmdMagnify->userClick();
+    });
+    QWidget* panel = view->widget(*korvane().Picture8);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    shot(panel, "gun-panel.png");
+    ui::Control& emblem = *korvane().Image3;
+    // The needle crosses the emblem: out of the way for the comparison.
+    host.dispatch([&] {
+        korvane().Line16->setVisible(false);
+        emblem.setVisible(false);
+    });
+    QImage expected = panel->grab().toImage();
+    host.dispatch([&] { emblem.setVisible(true); });
+    const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = shown.devicePixelRatio();
+
+    const QString file = QString::fromStdString(emblem.picture().path);
+    QImage picture = QImage(dpr >= 2 ? qtview::highDensityPath(file) : file);
+    ASSERT_FALSE(picture.isNull());
+    picture.setDevicePixelRatio(1);  // laid over pixel for pixel (an @2x name reads as ratio 2)
+    const QRect area(int(emblem.leftTw() / 15 * dpr), int(emblem.topTw() / 15 * dpr),
+                     int(std::lround(emblem.widthTw() / 15 * dpr)), int(std::lround(emblem.heightTw() / 15 * dpr)));
+    ASSERT_EQ(picture.size(), area.size()) << "at device pixel ratio " << dpr;
+    expected.setDevicePixelRatio(1);
+    {
+        QPainter p(&expected);
+        p.drawImage(area.topLeft(), picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    expected = expected.convertToFormat(QImage::Format_RGB32);
+    int differing = 0, drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
+            if (picture.pixelColor(x - area.left(), y - area.top()).alpha() > 0) ++drawn;
+        }
+    EXPECT_GT(drawn, area.width() * area.height() / 4);  // the emblem is there to compare
+    EXPECT_EQ(differing, 0) << "at device pixel ratio " << dpr;
+}
+
+// Start-up and a whole first sweep read every picture they show without Qt warning of
+// a file it could not open: at 200% the program looks for a picture's @2x copy only
+// where there is one (the window icon and the radar's profiles have none).
+TEST_F(MainWindowTest, StartAndSweepReadOnlyPicturesThatExist) {
+    const viewtest::QtMessages messages;
+    host.dispatch([&] { korvane().show(); });
+    QWidget* window = view->window(korvane());
+    ASSERT_NE(window, nullptr);
+    window->grab();
+    QWidget* profile = view->widget(*korvane().Picture4);
+    ASSERT_NE(profile, nullptr);
+
+    app->random().script(0.9f);  // deep enough for the spot to cross the map and back
+    host.dispatch([&] { korvane().cmdSearch->userClick(); });
+    std::set<std::string> profilesShown;
+    for (int tick = 0; tick < 400 && profilesShown.size() < 10; ++tick) {
+        ASSERT_TRUE(korvane().tmrBounce->enabled() || korvane().tmrBounce2->enabled()) << "the sweep stopped";
+        host.dispatch([&] {
+            if (korvane().tmrBounce->enabled()) korvane().tmrBounce_Timer();
+            else korvane().tmrBounce2_Timer();
+        });
+        if (!korvane().Picture4->picture().empty()) profilesShown.insert(korvane().Picture4->picture().path);
+        profile->grab();
+    }
+    window->grab();
+    EXPECT_EQ(profilesShown.size(), 10u) << "the sweep showed only some of the profiles";
+    QStringList unopened;
+    for (const QString& m : messages.all())
+        if (m.contains(QLatin1String("device not open")) || m.contains(QLatin1String("@2x"))) unopened << m;
+    EXPECT_TRUE(unopened.isEmpty()) << unopened.size() << " messages, the first: " << unopened.value(0).toStdString();
 }
 
 // The Scenario command's place names each stand on one line inside their labels: no
