@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,29 +42,27 @@ void addBothSizes(std::vector<Picture>& list, const std::string& name, const std
     list.push_back({name + "@2x", "pictures/" + name + "@2x" + extension, [draw] { return draw(2); }});
 }
 
+// A small picture designed in half pixels (7.5 twips), the finest a screen at 200%
+// shows: what it draws is the @2x copy, and the 1x one is that averaged down, two by
+// two pixels, as a screen at 100% would show it. (Drawn at 1x directly, its shading
+// would be sampled once a pixel and speckle.)
+void addHalfPixelSizes(std::vector<Picture>& list, const std::string& name, const std::function<QImage()>& draw) {
+    auto twice = std::make_shared<QImage>();  // drawn once for both copies
+    addBothSizes(list, name, [draw, twice](double scale) {
+        if (twice->isNull()) *twice = draw();
+        if (scale >= 2) return *twice;
+        return twice->scaled(twice->width() / 2, twice->height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+}
+
 std::vector<Picture> catalogue() {
     using namespace pictures;
     std::vector<Picture> list;
-    const std::vector<std::pair<std::string, std::function<QImage(double)>>> pictures = {
-        // The main window.
+    addBothSizes(list, "terrain-map", drawTerrainMap, ".bmp");  // shown at start-up: decodes fast
+    const std::vector<std::pair<std::string, std::function<QImage(double)>>> scalable = {
         {"window-background", drawWindowBackground},
-        {"mortar-label", drawMortarLabel},
-        {"gun-emblem", drawGunEmblem},
-        {"fire-button", drawFireButton},
-        {"shell", drawShell},
-        {"panel-marker", drawPanelMarker},
         {"sky", drawSky},
         {"mountain", drawMountain},
-        {"ground", drawGround},
-        {"target", drawTarget},
-        {"burst", drawBurst},
-        // The trajectory simulator.
-        {"trajectory-theta", drawThetaGlyph},
-        {"trajectory-v0", drawLaunchSpeedGlyph},
-        {"vector-plus-vy", drawPlusVySymbol},
-        {"vector-minus-vy", drawMinusVySymbol},
-        {"vector-vx", drawVxSymbol},
-        {"vector-v", drawResultantSymbol},
         // The linear motion and free fall demonstrator.
         {"ball-linear-motion", [](double scale) { return drawBallButton(1, 85, scale); }},
         {"ball-free-fall", [](double scale) { return drawBallButton(2, 85, scale); }},
@@ -74,8 +73,26 @@ std::vector<Picture> catalogue() {
         // The Masters list.
         {"masters-shield", drawMastersShield},
     };
-    addBothSizes(list, "terrain-map", drawTerrainMap, ".bmp");  // shown at start-up: decodes fast
-    for (const auto& [name, draw] : pictures) addBothSizes(list, name, draw);
+    for (const auto& [name, draw] : scalable) addBothSizes(list, name, draw);
+    const std::vector<std::pair<std::string, std::function<QImage()>>> inHalfPixels = {
+        // The main window, its gun panel and the terrain view.
+        {"mortar-label", drawMortarLabel},
+        {"gun-emblem", drawGunEmblem},
+        {"fire-button", drawFireButton},
+        {"shell", drawShell},
+        {"panel-marker", drawPanelMarker},
+        {"ground", drawGround},
+        {"target", drawTarget},
+        {"burst", drawBurst},
+        // The trajectory simulator.
+        {"trajectory-theta", drawThetaGlyph},
+        {"trajectory-v0", drawLaunchSpeedGlyph},
+        {"vector-plus-vy", drawPlusVySymbol},
+        {"vector-minus-vy", drawMinusVySymbol},
+        {"vector-vx", drawVxSymbol},
+        {"vector-v", drawResultantSymbol},
+    };
+    for (const auto& [name, draw] : inHalfPixels) addHalfPixelSizes(list, name, draw);
     // The window icons come in the sizes the desktop asks for.
     list.insert(list.end(), {
         {"icon-32", "pictures/icon-32.png", [] { return drawIcon(32); }},

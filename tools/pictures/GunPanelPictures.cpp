@@ -10,17 +10,17 @@ namespace pictures {
 
 // The emblem is placed at Left 0, Top 165, 480 x 525 twips in the gun panel;
 // the needle's pivot (110, 530) twips of the panel is therefore at
-// (110, 365) twips of the picture, designed in half pixels.
+// (110, 365) twips of the picture. Drawn at two pixels per logical pixel.
 // The needle itself is the barrel: it starts at the wheel's rim (100 twips
 // from the pivot) and ends inside the quadrant (300 twips).
-QImage drawGunEmblem(double scale) {
-    constexpr double kPx = 7.5;  // twips per half pixel
+QImage drawGunEmblem() {
+    constexpr double kPx = 7.5;  // twips per pixel at 2x
     const int W = 64, H = 70;
     const QPointF pivot{110 / kPx, (530 - 165) / kPx};
     const double wheelR = 100 / kPx;
-    QImage img = canvas(W, H, halfPixels(scale));
+    QImage img = canvas(W, H, 1);
     QPainter p;
-    begin(p, img, halfPixels(scale));
+    begin(p, img, 1);
 
     // Ground: a bank of earth topped with sandbags.
     const double groundY = pivot.y() + wheelR - 1.0;
@@ -77,12 +77,12 @@ QImage drawGunEmblem(double scale) {
     return img;
 }
 
-QImage drawFireButton(double scale) {
+QImage drawFireButton() {
     const int S = 56;
     const QPointF c{28, 28};
-    QImage img = canvas(S, S, halfPixels(scale));
+    QImage img = canvas(S, S, 1);
     QPainter p;
-    begin(p, img, halfPixels(scale));
+    begin(p, img, 1);
 
     const QGradientStops lit = {{0, hex(0xF0EEE6)}, {0.45, hex(0xA9A79E)}, {1, hex(0x4A4842)}};
     p.fillPath(circle(c, 27.4), linear({8, 6}, {48, 50}, lit));
@@ -108,21 +108,21 @@ QImage drawFireButton(double scale) {
     return img;
 }
 
-QImage drawShell(double scale) {
+QImage drawShell() {
     const int W = 22, H = 110;
-    QImage img = canvas(W, H, halfPixels(scale));
+    QImage img = canvas(W, H, 1);
     QPainter p;
-    begin(p, img, halfPixels(scale));
+    begin(p, img, 1);
     drawShellShape(p, {W / 2.0, H - 0.6}, -kPi / 2, H - 1.2, W / 2.0 - 0.7);
     p.end();
     return img;
 }
 
-QImage drawPanelMarker(double scale) {
+QImage drawPanelMarker() {
     const int W = 34, H = 8;
-    QImage img = canvas(W, H, halfPixels(scale));
+    QImage img = canvas(W, H, 1);
     QPainter p;
-    begin(p, img, halfPixels(scale));
+    begin(p, img, 1);
     QPainterPath plate = roundRect(0.5, 0.5, W - 0.5, H - 0.5, 2.2);
     p.fillPath(plate, linear({0, 0}, {0, double(H)}, {{0, hex(0xF1D88E)}, {0.5, hex(0xC89B45)}, {1, hex(0x8C6426)}}));
     p.fillPath(line({8.5, 4}, {W - 8.5, 4}, 1.1), hex(0x5A3E12, 0.8));

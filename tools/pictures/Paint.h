@@ -44,10 +44,6 @@ QRadialGradient radial(QPointF centre, double radius, const QGradientStops& stop
 QImage canvas(double w, double h, double scale, const QColor& fill = Qt::transparent);
 // Opens an anti-aliased painter on the canvas in its logical units.
 void begin(QPainter& p, QImage& img, double scale);
-// Most small pictures are designed in half pixels (7.5 twips), the finest a screen at
-// 200% shows: drawn at `scale` device pixels per logical pixel, one unit of their
-// design is scale / 2 device pixels.
-inline double halfPixels(double scale) { return scale / 2; }
 
 using Shader = std::function<QColor(double x, double y)>;
 // Paints every pixel of the image (source over) with shade() taken at the

@@ -13,7 +13,7 @@ namespace pictures {
 
 namespace {
 
-constexpr double kTwips2x = 7.5;  // twips per half pixel
+constexpr double kTwips2x = 7.5;  // twips per pixel when drawn at 2x
 
 // The pale sky low over the horizon: the bottom row of the sky picture, which
 // the terrain view's own background colour continues down to the ground
@@ -199,12 +199,12 @@ QImage drawMountain(double scale) {
 //   before the nearest target (Left 4382);
 // - the plain, with the gun's emplacement at the left end.
 // Above the ground it is transparent, except for low far hills on the horizon.
-QImage drawGround(double scale) {
-    const int W = 2034, H = 82;  // in half pixels
+QImage drawGround() {
+    const int W = 2034, H = 82;
     const double plain = 530 / kTwips2x;  // surface of the plain, from the top
     const double upland = -1.0;  // the hill fills the strip up to the mountain window
     auto undulate = [](double tw) { return 1.4 * std::sin(tw / 900) + 1.4 * (fbm(tw / 700, 0.5, 3, 601) - 0.5); };
-    auto surface = [&](double x) {  // x in half pixels, returns y of the ground
+    auto surface = [&](double x) {  // x in pixels, returns y of the ground
         double tw = x * kTwips2x;
         if (tw < 560) return plain + undulate(tw) * 0.4;
         if (tw < 825) {  // the bank up to the upland, steepest at its top
@@ -219,9 +219,9 @@ QImage drawGround(double scale) {
         return plain + undulate(tw);
     };
 
-    QImage img = canvas(W, H, halfPixels(scale));
+    QImage img = canvas(W, H, 1);
     QPainter p;
-    begin(p, img, halfPixels(scale));
+    begin(p, img, 1);
 
     // Far hills on the horizon, in the haze.
     QPolygonF hp;
@@ -296,11 +296,11 @@ QImage drawGround(double scale) {
 }
 
 // The target: a tank in the field, facing the gun (to the left).
-QImage drawTarget(double scale) {
-    const int W = 34, H = 18;  // 255 x 135 twips in half pixels
-    QImage img = canvas(W, H, halfPixels(scale));
+QImage drawTarget() {
+    const int W = 34, H = 18;  // 255 x 135 twips at 2x
+    QImage img = canvas(W, H, 1);
     QPainter p;
-    begin(p, img, halfPixels(scale));
+    begin(p, img, 1);
     p.fillPath(ellipse({17, 17.6}, 17, 2.6), hex(0x8C7250, 0.75));
     p.fillPath(roundRect(3.5, 11.2, 31, 16.8, 2.8), hex(0x2C2C28));
     QPainterPath wheels;
@@ -323,24 +323,18 @@ QImage drawTarget(double scale) {
 
 // The explosion burst: Left = the target's Left, Top 8700, 450 x 540 twips
 // in the view, so it stands on the ground where the target was.
-QImage drawBurst(double scale) {
-    const int W = 60, H = 72;  // in half pixels
-    // Fire and smoke are shaded from noise finer than a pixel at 1x: one sample per
-    // pixel there would speckle, so the 1x copy is the 2x one averaged down.
-    if (scale < 2)
-        return drawBurst(2).scaled(int(std::lround(W * halfPixels(scale))), int(std::lround(H * halfPixels(scale))),
-                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage drawBurst() {
+    const int W = 60, H = 72;
     const Vec2 c{30, 46};
-    const double unit = halfPixels(scale);
-    QImage img = canvas(W, H, unit);
+    QImage img = canvas(W, H, 1);
 
     // Fire: a turbulent ball with flame tongues, hottest in the middle.
     const QGradientStops fire = {{0.0, hex(0x5A1206, 0.0)}, {0.18, hex(0x8A1C08, 0.85)}, {0.38, hex(0xD8420E)},
                                  {0.6, hex(0xFF9A1E)},      {0.8, hex(0xFFDD5A)},       {1.0, hex(0xFFFFE8)}};
     // Smoke: a dark cloud rising above and behind the fire.
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            double px = (x + 0.5) / unit, py = (y + 0.5) / unit;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            double px = x + 0.5, py = y + 0.5;
             Vec2 d{px - c.x, (py - c.y) * 1.05};
             double r = std::hypot(d.x, d.y), a = std::atan2(d.y, d.x);
             double lift = py < c.y ? 1.0 : 0.7;  // flatter along the ground
@@ -358,7 +352,7 @@ QImage drawBurst(double scale) {
 
     // Sparks and flying fragments.
     QPainter p;
-    begin(p, img, unit);
+    begin(p, img, 1);
     Rng rng(801);
     QPainterPath sparks, bits;
     for (int i = 0; i < 20; ++i) {

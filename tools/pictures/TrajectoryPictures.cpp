@@ -9,8 +9,6 @@
 #include <QPainterPath>
 #include <QTransform>
 
-#include "pictures/Paint.h"
-
 namespace pictures {
 
 namespace {
@@ -76,13 +74,17 @@ struct Piece {
     double x, y, size;
 };
 
+QImage canvas(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 // Strokes the pieces with a slant of about 12 degrees about the baseline at `baseline`.
-// Sizes are in half pixels; `scale` is the pixels per logical pixel.
-QImage strokeSymbol(double scale, int w, int h, double baseline, double pen, const QColor& ink,
-                    std::initializer_list<Piece> pieces) {
-    QImage img = canvas(w, h, halfPixels(scale));
-    QPainter p;
-    begin(p, img, halfPixels(scale));
+QImage strokeSymbol(int w, int h, double baseline, double pen, const QColor& ink, std::initializer_list<Piece> pieces) {
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     const QTransform slant = QTransform().translate(0, baseline).shear(-0.2, 0).translate(0, -baseline);
@@ -95,26 +97,26 @@ QImage strokeSymbol(double scale, int w, int h, double baseline, double pen, con
 
 }  // namespace
 
-QImage drawThetaGlyph(double scale) { return strokeSymbol(scale, 16, 16, 14, 1.6, Ink, {{theta(), 3.5, 2, 12}}); }
+QImage drawThetaGlyph() { return strokeSymbol(16, 16, 14, 1.6, Ink, {{theta(), 3.5, 2, 12}}); }
 
-QImage drawLaunchSpeedGlyph(double scale) {
-    return strokeSymbol(scale, 34, 34, 26, 2.4, Ink, {{letterV(), 5, 10, 15}, {digitZero(), 20, 19, 10}});
+QImage drawLaunchSpeedGlyph() {
+    return strokeSymbol(34, 34, 26, 2.4, Ink, {{letterV(), 5, 10, 15}, {digitZero(), 20, 19, 10}});
 }
 
-QImage drawPlusVySymbol(double scale) {
-    return strokeSymbol(scale, 34, 34, 24, 2.2, InkY,
+QImage drawPlusVySymbol() {
+    return strokeSymbol(34, 34, 24, 2.2, InkY,
                         {{plus(), 1, 11, 11}, {letterV(), 12, 11, 13}, {letterY(), 25, 18, 7}});
 }
 
-QImage drawMinusVySymbol(double scale) {
-    return strokeSymbol(scale, 34, 34, 24, 2.2, InkY,
+QImage drawMinusVySymbol() {
+    return strokeSymbol(34, 34, 24, 2.2, InkY,
                         {{minus(), 1, 11, 11}, {letterV(), 12, 11, 13}, {letterY(), 25, 18, 7}});
 }
 
-QImage drawVxSymbol(double scale) {
-    return strokeSymbol(scale, 34, 34, 24, 2.2, InkX, {{letterV(), 6, 11, 13}, {letterX(), 21, 18, 7}});
+QImage drawVxSymbol() {
+    return strokeSymbol(34, 34, 24, 2.2, InkX, {{letterV(), 6, 11, 13}, {letterX(), 21, 18, 7}});
 }
 
-QImage drawResultantSymbol(double scale) { return strokeSymbol(scale, 20, 20, 16, 2.2, Ink, {{letterV(), 4, 3, 13}}); }
+QImage drawResultantSymbol() { return strokeSymbol(20, 20, 16, 2.2, Ink, {{letterV(), 4, 3, 13}}); }
 
 }  // namespace pictures

@@ -35,12 +35,12 @@ QImage drawWindowBackground(double scale) {
 
 // "Mortar" with a red arrow pointing down at the gun. The picture stands at
 // (1280, 650) twips, 615 x 195; the gun is at (1810, 1320), below its right
-// end, so the arrow's tip is at x = (1810 - 1280) / 7.5 half pixels.
-QImage drawMortarLabel(double scale) {
+// end, so the arrow's tip is at x = (1810 - 1280) / 7.5 pixels at 2x.
+QImage drawMortarLabel() {
     const int W = 82, H = 26;
-    QImage img = canvas(W, H, halfPixels(scale));
+    QImage img = canvas(W, H, 1);
     QPainter p;
-    begin(p, img, halfPixels(scale));
+    begin(p, img, 1);
     QPainterPath text = textPath("Mortar", 19.5, true, {1.0, 20.5}, 98);
     const double tipX = (1810 - 1280) / 7.5;
     QPainterPath arrow = line({tipX + 0.6, 2.2}, {tipX + 0.2, 15}, 2.8).united(
