@@ -20,6 +20,20 @@ std::vector<std::string> parseMastersList(std::string_view bytes) {
     return entries;
 }
 
+std::string withoutLineBreaks(std::string_view name) {
+    std::string text;
+    text.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\r' || name[i] == '\n') {
+            text += ' ';
+            if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') ++i;
+        } else {
+            text += name[i];
+        }
+    }
+    return text;
+}
+
 std::string formatMastersList(const std::vector<std::string>& entries) {
     std::string bytes;
     for (const std::string& entry : entries) {

@@ -431,13 +431,22 @@ ListWidget::ListWidget(View& view, ui::Control& control, QWidget* parent) : QLis
     });
 }
 
+QString ListWidget::shownText(const std::string& entry) {
+    QString text = QString::fromStdString(entry);
+    if (text.size() <= MaxShownCharacters) return text;
+    qsizetype cut = MaxShownCharacters;
+    if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+    text.truncate(cut);
+    return text + QChar(0x2026);  // the ellipsis says that more follows
+}
+
 void ListWidget::refreshState() {
     const ui::Control& c = *control_;
     if (shown_ != c.items()) {
         clear();
         QStringList rows;
         rows.reserve(qsizetype(c.items().size()));
-        for (const std::string& s : c.items()) rows << QString::fromStdString(s);
+        for (const std::string& s : c.items()) rows << shownText(s);
         addItems(rows);  // list items are plain text
         shown_ = c.items();
     }

@@ -144,10 +144,17 @@ private:
     void selectionToModel(ui::Control& c) const;
 };
 
+// The list box: one row per entry. A row is one line, so it shows at most the first
+// MaxShownCharacters of its entry, then an ellipsis: that is far wider than the box
+// already, and laying out a line of a megabyte would hold the window up for seconds.
 class ListWidget : public QListWidget, public Bound {
 public:
+    static constexpr qsizetype MaxShownCharacters = 4000;
+
     ListWidget(View& view, ui::Control& control, QWidget* parent);
     QWidget* self() override { return this; }
+    // What the row of `entry` shows.
+    static QString shownText(const std::string& entry);
 
 protected:
     void refreshState() override;

@@ -74,6 +74,25 @@ TEST_F(MastersViewTest, NameTypedAndListShown) {
     shot(masters(), "masters-list.png");
 }
 
+// A row is one line: an entry of nearly 1 MiB shows its beginning, then an ellipsis,
+// and the list keeps the whole entry.
+TEST_F(MastersViewTest, ALongEntryShowsItsBeginning) {
+    const std::size_t length = (std::size_t(1) << 20) - 16;
+    std::ofstream(listPath(), std::ios::binary) << std::string(length, 'M') << "\r\nAnn\r\n";
+    host.dispatch([&] {
+        korvane().show();
+        korvane().mnuMasters_Click();
+    });
+    auto* list = dynamic_cast<QListWidget*>(view->widget(*masters().List1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    const QString shown = list->item(0)->text();
+    EXPECT_EQ(shown, QString(4000, QChar('M')) + QChar(0x2026));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(masters().List1->items().at(0).size(), length);
+    shot(masters(), "masters-long-entry.png");
+}
+
 TEST_F(MastersViewTest, AboutBox) {
     host.dispatch([&] {
         korvane().show();
