@@ -46,7 +46,7 @@ void frmMasters::ShowNamePanel() {
 void frmMasters::Form_Load() {
     try {
         if (const auto bytes = common::readWholeFile(MastersPath(), MastersListLimit))
-            for (const std::string& entry : parseMastersList(*bytes)) List1->addItem(entry);
+            forEachMastersEntry(*bytes, [this](const std::string& entry) { List1->addItem(entry); });
     } catch (const common::FileError& e) {
         app().host().msgBox(std::string("The Masters list could not be read.\r\n") + e.what() +
                                 ".\r\nThe file is left as it is.",

@@ -3,6 +3,7 @@
 // Windows-1252 code page; an empty list is an empty file.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ std::string withoutLineBreaks(std::string_view name);
 // last line without an end is an entry all the same, and an empty line an empty entry.
 // A lone LF is part of its entry.
 std::vector<std::string> parseMastersList(std::string_view bytes);
+// The same entries, handed to `add` one by one as they are read, so that a long list is
+// never held twice.
+void forEachMastersEntry(std::string_view bytes, const std::function<void(const std::string&)>& add);
 
 // The file's bytes for the entries: each in Windows-1252, followed by CR LF.
 std::string formatMastersList(const std::vector<std::string>& entries);
