@@ -1,7 +1,8 @@
 #pragma once
 // Text files read and written whole. A rewrite never leaves a half-written file: the new
 // contents go to a temporary file in the same folder, which then takes the old file's
-// place in one step.
+// place in one step. Only where that cannot be (see replaceWholeFile) is a file written
+// in place.
 
 #include <cstddef>
 #include <limits>
