@@ -1,33 +1,22 @@
 #include "common/WholeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <memory>
 
+#include "common/FileDescriptor.h"
 #include "common/FileError.h"
 
 namespace common {
 namespace {
-
-[[noreturn]] void fail(const std::string& path, const std::string& what, int err) {
-    throw FileError(path, what + ": " + std::strerror(err));
-}
-
-// Closes a descriptor on every way out.
-struct Descriptor {
-    int fd = -1;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    int release() {
-        const int f = fd;
-        fd = -1;
-        return f;
-    }
-};
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -35,31 +24,146 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Creates a new, empty file beside `path` whose name no other file has. Created with
-// the ordinary permissions (0666 less the umask), as a new file of the program would be.
-std::string createTemporary(const std::string& path, Descriptor& out) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name =
-            path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        int fd;
-        do fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        while (fd < 0 && errno == EINTR);
-        if (fd >= 0) {
-            out.fd = fd;
-            return name;
-        }
-        if (errno != EEXIST) fail(path, "cannot create a file beside it", errno);
-    }
-    fail(path, "cannot create a file beside it", EEXIST);
+std::string baseOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void writeAll(int fd, std::string_view bytes, const std::string& path) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(path, "cannot write", n == 0 ? EIO : errno);
-        bytes.remove_prefix(std::size_t(n));
+// The file a chain of symbolic links at `path` leads to (`path` itself when it is no
+// link). The target need not exist: a rewrite creates it.
+std::string followLinks(const std::string& path) {
+    std::string p = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string link(std::size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+        if (n < 0) throw FileError(path, std::string("cannot follow the link: ") + std::strerror(errno));
+        link.resize(std::size_t(n));
+        p = link.front() == '/' ? link : folderOf(p) + "/" + link;
+    }
+    throw FileError(path, std::string("cannot follow the link: ") + std::strerror(ELOOP));
+}
+
+// The names of the program's temporary files beside `target`: "<name>.new-<pid>-<n>".
+std::string temporaryPrefix(const std::string& target) { return target + ".new-"; }
+std::string temporaryName(const std::string& target) {
+    static unsigned counter = 0;  // the program writes from one thread
+    return temporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// A save that is killed leaves its temporary file behind, as large as the list. At the
+// next save such files go: only names of the program's own pattern, only when the
+// process that made one is gone, and only when it is a minute old, so that a save in
+// progress elsewhere (another machine sharing the folder) keeps its file.
+void removeStaleTemporaries(const std::string& target) {
+    const std::string folder = folderOf(target);
+    const std::string prefix = baseOf(temporaryPrefix(target));
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* e = ::readdir(dir.get())) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
+            continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir.get()), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            now - st.st_mtime < 60)
+            continue;
+        ::unlinkat(::dirfd(dir.get()), name.c_str(), 0);
+    }
+}
+
+// The new contents on their way: an unnamed file where the file system allows one (a
+// save killed while writing then leaves nothing), else a named one.
+struct Temporary {
+    FileDescriptor file;
+    std::string name;  // empty while the file has no name
+
+    Temporary() = default;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() { discard(); }
+    // Removes the file, whatever was written to it.
+    void discard() {
+        if (!name.empty()) ::unlink(name.c_str());
+        name.clear();
+        file = FileDescriptor{};
+    }
+};
+
+// Creates the temporary beside `target`; false when no file can be made there, with
+// the reason in `temporary.file.error()`.
+bool createTemporary(const std::string& target, const std::string& path, Temporary& temporary) {
+    // An unnamed file gets its name through /proc when it is complete.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        temporary.file = FileDescriptor::open(folderOf(target), O_TMPFILE | O_WRONLY, 0666, path);
+        if (temporary.file.isOpen()) return true;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = temporaryName(target);
+        temporary.file = FileDescriptor::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK, 0666, path);
+        if (temporary.file.isOpen()) {
+            temporary.name = name;
+            return true;
+        }
+        if (temporary.file.error() != EEXIST) return false;
+    }
+    return false;
+}
+
+// Gives the new file the old one's owner and permissions. False when the user may not
+// give it that owner (a file of another user that this one may write).
+bool takeOwnerAndMode(FileDescriptor& file, const struct stat& old) {
+    const struct stat now = file.status();
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+        if (errno == EPERM) return false;
+        file.fail("cannot keep its owner", errno);
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(file.get(), old.st_mode & 07777) != 0) file.fail("cannot keep its permissions", errno);
+    return true;
+}
+
+// Gives the complete temporary the target's name in one step.
+void publish(Temporary& temporary, const std::string& target) {
+    if (temporary.name.empty()) {
+        const std::string self = "/proc/self/fd/" + std::to_string(temporary.file.get());
+        for (int attempt = 0; attempt < 100 && temporary.name.empty(); ++attempt) {
+            const std::string name = temporaryName(target);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                temporary.name = name;
+            else if (errno != EEXIST)
+                temporary.file.fail("cannot replace", errno);
+        }
+        if (temporary.name.empty()) temporary.file.fail("cannot replace", EEXIST);
+    }
+    // A write error can surface only at close.
+    temporary.file.close();
+    if (::rename(temporary.name.c_str(), target.c_str()) != 0) temporary.file.fail("cannot replace", errno);
+    temporary.name.clear();
+}
+
+// The shared list's way: the folder takes no new file, but the file may be written.
+// Room for a longer file is claimed first, so that a full disk leaves the old contents.
+void writeInPlace(FileDescriptor& file, const struct stat& old, std::string_view bytes) {
+    if (off_t(bytes.size()) > old.st_size) {
+        const int err = ::posix_fallocate(file.get(), 0, off_t(bytes.size()));
+        if (err != 0 && err != EOPNOTSUPP && err != EINVAL) file.fail("cannot write", err);
+    }
+    try {
+        file.writeAt(bytes, 0);
+        file.truncate(off_t(bytes.size()));
+        file.sync();
+        file.close();
+    } catch (const FileError& e) {
+        throw FileError(e.path(), e.fault() + " (writing it in place)", false);
     }
 }
 
@@ -74,49 +178,60 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    Descriptor d;
+std::string sizeText(std::size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::optional<std::string> readWholeFile(const std::string& path, std::size_t limit) {
     // Non-blocking, so that a pipe standing in the file's place cannot stall the program.
-    do d.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    while (d.fd < 0 && errno == EINTR);
-    if (d.fd < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        fail(path, "cannot open", errno);
+    FileDescriptor file = FileDescriptor::open(path, O_RDONLY | O_NONBLOCK);
+    if (!file.isOpen()) {
+        if (file.error() == ENOENT) return std::nullopt;
+        file.fail("cannot open", file.error());
     }
-    struct stat st {};
-    if (::fstat(d.fd, &st) != 0) fail(path, "cannot examine", errno);
-    if (S_ISDIR(st.st_mode)) fail(path, "cannot read", EISDIR);
-    if (!S_ISREG(st.st_mode)) throw FileError(path, "cannot read: not a regular file");
-    std::string bytes;
-    bytes.reserve(std::size_t(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(d.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(path, "cannot read", errno);
-        if (n == 0) break;
-        bytes.append(buffer, std::size_t(n));
-    }
+    const struct stat st = file.requireRegular("cannot read");
+    const auto tooLarge = [&] {
+        throw FileError(path, "too large: more than " + sizeText(limit));
+    };
+    if (std::size_t(st.st_size) > limit) tooLarge();
+    // One byte over the limit tells a file that grew since it was examined.
+    std::string bytes = file.readToEnd(limit == std::numeric_limits<std::size_t>::max() ? limit : limit + 1);
+    if (bytes.size() > limit) tooLarge();
     return bytes;
 }
 
 void replaceWholeFile(const std::string& path, std::string_view bytes) {
-    Descriptor d;
-    const std::string temporary = createTemporary(path, d);
-    try {
-        struct stat old {};
-        if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(d.fd, old.st_mode & 07777) != 0)
-            fail(path, "cannot keep its permissions", errno);
-        writeAll(d.fd, bytes, path);
-        if (::fsync(d.fd) != 0) fail(path, "cannot write", errno);
-        // A write error can surface only at close.
-        if (::close(d.release()) != 0) fail(path, "cannot write", errno);
-        if (::rename(temporary.c_str(), path.c_str()) != 0) fail(path, "cannot replace", errno);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
+    const std::string target = followLinks(path);
+    // The file itself decides whether it may be written, as it would for a write in
+    // place; opening it for writing changes nothing in it.
+    FileDescriptor old = FileDescriptor::open(target, O_WRONLY | O_NONBLOCK, 0, path);
+    struct stat oldStatus {};
+    if (old.isOpen()) {
+        oldStatus = old.requireRegular("cannot replace");
+    } else if (old.error() == EISDIR) {
+        old.fail("cannot replace", EISDIR);
+    } else if (old.error() != ENOENT) {
+        old.fail("cannot write", old.error());
     }
-    syncFolder(folderOf(path));
+
+    removeStaleTemporaries(target);
+    Temporary temporary;
+    if (!createTemporary(target, path, temporary)) {
+        if (!old.isOpen()) temporary.file.fail("cannot create", temporary.file.error());
+        writeInPlace(old, oldStatus, bytes);
+        return;
+    }
+    if (old.isOpen() && !takeOwnerAndMode(temporary.file, oldStatus)) {
+        temporary.discard();
+        writeInPlace(old, oldStatus, bytes);
+        return;
+    }
+    temporary.file.writeAll(bytes);
+    temporary.file.sync();
+    publish(temporary, target);
+    syncFolder(folderOf(target));
 }
 
 }  // namespace common

@@ -3,9 +3,9 @@
 //
 // The file is the one a player cares about, so no fault of it stops the program or
 // costs an entry: a missing file is an empty list (created at the first write); a file
-// that cannot be read keeps the window closed and is never written over; a rewrite goes
-// to a temporary file that replaces the old one at once, and one that fails leaves the
-// old file whole and the window's list as it was.
+// that cannot be read, or is too large to be a list, keeps the window closed and is
+// never written over; a rewrite that fails leaves the old file and the window's list
+// as they were, and a name that could not be saved stays in its box for another try.
 
 #include "game/frmMasters.h"
 
@@ -34,6 +34,10 @@ void frmMasters::OpenForName() {
     // A window this opening loads appears in the middle of the screen; one already open
     // stays where the player left it.
     if (!wasOpen) CentreOnScreen(*this);
+    ShowNamePanel();
+}
+
+void frmMasters::ShowNamePanel() {
     Picture1->setVisible(true);
     Text1->setVisible(true);
     app().host().setFocus(*Text1);
@@ -41,8 +45,8 @@ void frmMasters::OpenForName() {
 
 void frmMasters::Form_Load() {
     try {
-        if (const auto bytes = common::readWholeFile(MastersPath()))
-            for (const std::string& entry : parseMastersList(*bytes)) List1->addItem(entry);
+        if (const auto bytes = common::readWholeFile(MastersPath(), MastersListLimit))
+            forEachMastersEntry(*bytes, [this](const std::string& entry) { List1->addItem(entry); });
     } catch (const common::FileError& e) {
         app().host().msgBox(std::string("The Masters list could not be read.\r\n") + e.what() +
                                 ".\r\nThe file is left as it is.",
@@ -58,16 +62,22 @@ void frmMasters::Text1_KeyPress(int& KeyAscii) {
 void frmMasters::ConfirmName() {
     // 1. The score as it stands now: the main window may have been reset meanwhile.
     const double score = common::val(app().form<Korvane>().Label17->caption());
-    // 2. The entry is shown as the file will hold it: characters outside the code page
-    // become "?" in the list too.
-    auto entry = [this](const char* title) { return common::fromCp1252(common::toCp1252(Text1->text() + title)); };
-    if (score >= 35 && score < 45)
-        List1->addItem(entry(" - Master of Korvane"));
-    else if (score >= 45)
-        List1->addItem(entry(" - Grand Master of Korvane"));
+    const char* title = score >= 45 ? " - Grand Master of Korvane" : score >= 35 ? " - Master of Korvane" : nullptr;
+    // 2. The entry as the file will hold it: a line break pasted into the name would
+    // split it into two entries, and characters outside the code page become "?" in the
+    // list too.
+    std::vector<std::string> entries = List1->items();
+    if (title != nullptr)
+        entries.push_back(common::fromCp1252(common::toCp1252(withoutLineBreaks(Text1->text()) + title)));
     // 3.-5. The panel closes whatever the score, so one showing adds one entry at most.
+    // The entry joins the list with the save that holds it: when the save fails, the
+    // panel opens again with the name, and the next Enter tries again.
     Picture1->setVisible(false);
-    if (!RewriteFile(List1->items())) return;
+    if (!RewriteFile(entries, "Your name stays in the box: press Enter to try again.")) {
+        ShowNamePanel();
+        return;
+    }
+    if (title != nullptr) List1->addItem(entries.back());
     if (shared().SoundOff == 0) app().host().playSound(common::appFile(shared().AppPath, "gong.wav"));
 }
 
@@ -78,18 +88,25 @@ void frmMasters::cmdRemove_Click() {
     if (s.MsgAnswer != "6") return;
     Picture1->setVisible(false);
     // The names leave the window only once the file has let them go.
-    if (RewriteFile({})) List1->clearItems();
+    if (RewriteFile({}, "The names stay in the window.")) List1->clearItems();
 }
 
 void frmMasters::cmdCancel_Click() { unload(); }
 
-bool frmMasters::RewriteFile(const std::vector<std::string>& entries) {
+bool frmMasters::RewriteFile(const std::vector<std::string>& entries, const char* afterFailure) {
+    const std::string path = MastersPath();
     try {
-        common::replaceWholeFile(MastersPath(), formatMastersList(entries));
+        // A list the window would refuse to read is not written either.
+        const std::string bytes = formatMastersList(entries);
+        if (bytes.size() > MastersListLimit)
+            throw common::FileError(path, "the list would be too large: more than " + common::sizeText(MastersListLimit));
+        common::replaceWholeFile(path, bytes);
         return true;
     } catch (const common::FileError& e) {
-        app().host().msgBox(std::string("The Masters list could not be saved.\r\n") + e.what() +
-                                ".\r\nThe names stay in the window, and the file keeps what it held before.",
+        app().host().msgBox(std::string("The Masters list could not be saved.\r\n") + e.what() + ".\r\n" +
+                                (e.untouched() ? "The file keeps what it held before. "
+                                               : "The file may now hold only part of the list. ") +
+                                afterFailure,
                             ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
         return false;
     }

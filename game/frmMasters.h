@@ -44,8 +44,11 @@ protected:
 private:
     common::SharedState& shared() { return app().global<common::SharedState>(); }
     void ConfirmName();
-    // Replaces the file with `entries`; false after telling the player why it failed.
-    bool RewriteFile(const std::vector<std::string>& entries);
+    // Shows the name panel and puts the keyboard focus in the name box.
+    void ShowNamePanel();
+    // Replaces the file with `entries`; false after telling the player why it failed
+    // and, in `afterFailure`, what now becomes of the names.
+    bool RewriteFile(const std::vector<std::string>& entries, const char* afterFailure);
 };
 
 }  // namespace game

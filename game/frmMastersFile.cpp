@@ -1,23 +1,44 @@
 #include "game/frmMastersFile.h"
 
+#include <algorithm>
+
 #include "common/CodePage.h"
 
 namespace game {
 
-std::vector<std::string> parseMastersList(std::string_view bytes) {
-    std::vector<std::string> entries;
+void forEachMastersEntry(std::string_view bytes, const std::function<void(const std::string&)>& add) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t cr = bytes.find('\r', start);
         if (cr == std::string_view::npos) {
-            entries.push_back(common::fromCp1252(bytes.substr(start)));
+            add(common::fromCp1252(bytes.substr(start)));
             break;
         }
-        entries.push_back(common::fromCp1252(bytes.substr(start, cr - start)));
+        add(common::fromCp1252(bytes.substr(start, cr - start)));
         start = cr + 1;
         if (start < bytes.size() && bytes[start] == '\n') ++start;
     }
+}
+
+std::vector<std::string> parseMastersList(std::string_view bytes) {
+    std::vector<std::string> entries;
+    entries.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
+    forEachMastersEntry(bytes, [&entries](const std::string& entry) { entries.push_back(entry); });
     return entries;
+}
+
+std::string withoutLineBreaks(std::string_view name) {
+    std::string text;
+    text.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\r' || name[i] == '\n') {
+            text += ' ';
+            if (name[i] == '\r' && i + 1 < name.size() && name[i + 1] == '\n') ++i;
+        } else {
+            text += name[i];
+        }
+    }
+    return text;
 }
 
 std::string formatMastersList(const std::vector<std::string>& entries) {

@@ -419,10 +419,45 @@ void LineEditWidget::refreshState() {
 
 // ---- list box ----
 
-ListWidget::ListWidget(View& view, ui::Control& control, QWidget* parent) : QListWidget(parent), Bound(view, control) {
+std::string_view ListEntries::entry(std::size_t row) const {
+    const std::size_t start = row == 0 ? 0 : ends_[row - 1];
+    return std::string_view(text_).substr(start, ends_[row] - start);
+}
+
+bool ListEntries::shows(const std::vector<std::string>& entries) const {
+    if (entries.size() != ends_.size()) return false;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entry(i) != entries[i]) return false;
+    return true;
+}
+
+void ListEntries::setEntries(const std::vector<std::string>& entries) {
+    beginResetModel();
+    text_.clear();
+    ends_.clear();
+    ends_.reserve(entries.size());
+    for (const std::string& e : entries) {
+        text_ += e;
+        ends_.push_back(text_.size());
+    }
+    endResetModel();
+}
+
+int ListEntries::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(ends_.size()); }
+
+QVariant ListEntries::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return ListWidget::shownText(entry(std::size_t(index.row())));  // list items are plain text
+}
+
+ListWidget::ListWidget(View& view, ui::Control& control, QWidget* parent) : QListView(parent), Bound(view, control) {
+    setModel(&entries_);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (refreshing_) return;
+        const int row = current.isValid() ? current.row() : -1;
         input([row](ui::Control& c) {
             if (row == c.listIndex() || row >= c.listCount()) return;
             c.setListIndex(row);
@@ -431,17 +466,28 @@ ListWidget::ListWidget(View& view, ui::Control& control, QWidget* parent) : QLis
     });
 }
 
+QString ListWidget::shownText(std::string_view entry) {
+    // No more than a few bytes of UTF-8 per character need converting.
+    const std::size_t enough = std::size_t(MaxShownCharacters) * 4 + 4;
+    QString text = QString::fromUtf8(entry.data(), qsizetype(std::min(entry.size(), enough)));
+    if (text.size() <= MaxShownCharacters && entry.size() <= enough) return text;
+    qsizetype cut = std::min(text.size(), MaxShownCharacters);
+    if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+    text.truncate(cut);
+    return text + QChar(0x2026);  // the ellipsis says that more follows
+}
+
+void ListWidget::setCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(entries_.index(row), QItemSelectionModel::ClearAndSelect);
+}
+
 void ListWidget::refreshState() {
     const ui::Control& c = *control_;
-    if (shown_ != c.items()) {
-        clear();
-        QStringList rows;
-        rows.reserve(qsizetype(c.items().size()));
-        for (const std::string& s : c.items()) rows << QString::fromStdString(s);
-        addItems(rows);  // list items are plain text
-        shown_ = c.items();
-    }
+    // The model's own changes raise no click.
+    refreshing_ = true;
+    if (!entries_.shows(c.items())) entries_.setEntries(c.items());
     if (currentRow() != c.listIndex()) setCurrentRow(c.listIndex());
+    refreshing_ = false;
     setFontOf(this, c);
     setColours(this, c);
 }

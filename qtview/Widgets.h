@@ -3,14 +3,17 @@
 // model and turns the user's input into the model's user actions through the View; the
 // model stays the owner of every value.
 
+#include <QAbstractListModel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTextEdit>
 #include <QWidget>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ui/Control.h"
 
@@ -144,16 +147,48 @@ private:
     void selectionToModel(ui::Control& c) const;
 };
 
-class ListWidget : public QListWidget, public Bound {
+// The entries a list box shows, one row each. A row's text is made only when the view
+// asks for it, for the rows in sight; the entries are kept end to end in one block, so a
+// list of a million short entries costs little more to show than the rows on screen.
+class ListEntries : public QAbstractListModel {
 public:
+    using QAbstractListModel::QAbstractListModel;
+    // Whether the rows are exactly `entries`.
+    bool shows(const std::vector<std::string>& entries) const;
+    void setEntries(const std::vector<std::string>& entries);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    std::string_view entry(std::size_t row) const;
+    std::string text_;                // every entry, end to end
+    std::vector<std::size_t> ends_;   // where each entry ends in text_
+};
+
+// The list box: one row per entry. A row is one line, so it shows at most the first
+// MaxShownCharacters of its entry, then an ellipsis: that is far wider than the box
+// already, and laying out a line of a megabyte would hold the window up for seconds.
+class ListWidget : public QListView, public Bound {
+public:
+    static constexpr qsizetype MaxShownCharacters = 4000;
+
     ListWidget(View& view, ui::Control& control, QWidget* parent);
     QWidget* self() override { return this; }
+    // What the row of `entry` shows.
+    static QString shownText(std::string_view entry);
+
+    int count() const { return entries_.rowCount(); }
+    QString rowText(int row) const { return entries_.index(row).data().toString(); }
+    // The selected row, -1 for none.
+    int currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+    void setCurrentRow(int row);
 
 protected:
     void refreshState() override;
 
 private:
-    std::vector<std::string> shown_;
+    ListEntries entries_;
+    bool refreshing_ = false;
 };
 
 // The rich text box: read-only, selectable; selections go to the model. Its own copy

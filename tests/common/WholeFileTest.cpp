@@ -1,14 +1,20 @@
 #include "common/WholeFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "common/FileError.h"
 #include "tests/common/FileFixture.h"
+#include "tests/common/Unprivileged.h"
 
 namespace {
 
@@ -16,7 +22,15 @@ namespace fs = std::filesystem;
 
 class WholeFileTest : public fixtures::FileTest {
 protected:
-    std::size_t entries() const { return std::size_t(std::distance(fs::directory_iterator(dir_), {})); }
+    static std::size_t entriesIn(const fs::path& folder) {
+        return std::size_t(std::distance(fs::directory_iterator(folder), {}));
+    }
+    std::size_t entries() const { return entriesIn(dir_); }
+    static struct stat status(const std::string& file) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(file.c_str(), &st), 0) << file;
+        return st;
+    }
 };
 
 TEST_F(WholeFileTest, ReadsBytesOrNothingForAMissingFile) {
@@ -63,6 +77,171 @@ TEST_F(WholeFileTest, AFailedReplaceLeavesWhatStoodThere) {
     expectFault([&] { common::replaceWholeFile(path("plain") + "/list.txt", "new"); }, path("plain") + "/list.txt",
                 "Not a directory");
     EXPECT_EQ(contents(path("plain")), "x");
+}
+
+TEST_F(WholeFileTest, RefusesAFileAboveTheLimitUnread) {
+    put(path("at"), std::string(1024, 'x'));
+    EXPECT_EQ(common::readWholeFile(path("at"), 1024), std::string(1024, 'x'));
+    put(path("above"), std::string(1025, 'x'));
+    expectFault([&] { common::readWholeFile(path("above"), 1024); }, path("above"), "too large: more than 1 KiB");
+    EXPECT_EQ(common::sizeText(std::size_t(1) << 20), "1 MiB");
+    EXPECT_EQ(common::sizeText(1000), "1000 bytes");
+}
+
+// A link stays a link, relative or absolute, in a chain, or leading to no file yet: the
+// file it leads to is replaced, and keeps its permissions; the temporary went beside it.
+TEST_F(WholeFileTest, ALinkStaysALinkAndTheFileItLeadsToIsReplaced) {
+    fs::create_directory(path("real"));
+    put(path("real/list.txt"), "old\r\n");
+    ASSERT_EQ(::chmod(path("real/list.txt").c_str(), 0640), 0);
+    fs::create_symlink("real/list.txt", path("relative"));
+    fs::create_symlink(path("relative"), path("chain"));
+    fs::create_symlink(path("real/later.txt"), path("dangling"));
+    const struct {
+        const char* link;
+        const char* target;
+    } cases[] = {{"relative", "real/list.txt"}, {"chain", "real/list.txt"}, {"dangling", "real/later.txt"}};
+    for (const auto& c : cases) {
+        const std::string bytes = std::string("through ") + c.link + "\r\n";
+        common::replaceWholeFile(path(c.link), bytes);
+        EXPECT_TRUE(fs::is_symlink(path(c.link))) << c.link;
+        EXPECT_EQ(contents(path(c.target)), bytes) << c.link;
+    }
+    EXPECT_EQ(status(path("real/list.txt")).st_mode & 07777, 0640u);
+    EXPECT_EQ(entries(), 4u);
+    EXPECT_EQ(entriesIn(path("real")), 2u);
+}
+
+// As an ordinary user the file itself decides: a read-only file is refused and left as
+// it was; where the folder takes no new file, a writable file is written in place (the
+// shared list); a file of another user keeps its owner, so it too is written in place.
+TEST_F(WholeFileTest, AnOrdinaryUserWritesWhatTheFileAllows) {
+    const std::string longer = "Ann - Master of Korvane\r\nBo - Grand Master of Korvane\r\n";
+    const struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;  // 0: no file
+        uid_t owner;
+        const char* before;
+        const char* fault;  // null: saved
+    } cases[] = {
+        {"read-only file", 0777, 0444, fixtures::Nobody, "old\r\n", "cannot write: Permission denied"},
+        {"read-only file, read-only folder", 0555, 0444, fixtures::Nobody, "old\r\n", "Permission denied"},
+        {"read-only folder, no file", 0555, 0, fixtures::Nobody, "", "cannot create: Permission denied"},
+        {"read-only folder, writable file grows", 0555, 0644, fixtures::Nobody, "old\r\n", nullptr},
+        {"another user's file shrinks", 0777, 0666, 0,
+         "an old list that is longer than the new list written over it\r\n", nullptr},
+    };
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files their owners";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);  // the ordinary user passes through
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string folder = path("case" + std::to_string(++n));
+        const std::string file = folder + "/list.txt";
+        fs::create_directory(folder);
+        if (c.fileMode != 0) {
+            put(file, c.before);
+            ASSERT_EQ(::chown(file.c_str(), c.owner, c.owner), 0);
+            ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        fixtures::expectAsOrdinaryUser([&]() -> std::string {
+            try {
+                common::replaceWholeFile(file, longer);
+                return c.fault ? std::string("saved, but should have failed with ") + c.fault : "";
+            } catch (const common::FileError& e) {
+                if (c.fault && e.path() == file && e.fault().find(c.fault) != std::string::npos && e.untouched())
+                    return "";
+                return std::string("unexpected fault: ") + e.what();
+            }
+        });
+        EXPECT_EQ(contents(file), c.fault ? c.before : longer) << c.what;
+        if (c.fileMode != 0) {
+            const struct stat st = status(file);
+            EXPECT_EQ(st.st_uid, c.owner) << c.what;
+            EXPECT_EQ(st.st_mode & 07777, c.fileMode) << c.what;
+        }
+        EXPECT_EQ(entriesIn(folder), c.fileMode != 0 ? 1u : 0u) << c.what;
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
+// Root may write any file: the list keeps its owner and permissions, so its owner can
+// still read it, and it is replaced whole (a new file took its place).
+TEST_F(WholeFileTest, APrivilegedRewriteKeepsOwnerAndPermissions) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+    const std::string p = path("list.txt");
+    put(p, "old\r\n");
+    ASSERT_EQ(::chown(p.c_str(), fixtures::Nobody, fixtures::Nobody), 0);
+    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    const ino_t before = status(p).st_ino;
+    common::replaceWholeFile(p, "new\r\n");
+    const struct stat st = status(p);
+    EXPECT_EQ(contents(p), "new\r\n");
+    EXPECT_EQ(st.st_uid, fixtures::Nobody);
+    EXPECT_EQ(st.st_gid, fixtures::Nobody);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(st.st_ino, before);
+    EXPECT_EQ(entries(), 1u);
+}
+
+// A save killed while it writes (here by the file size limit) leaves no file behind
+// where the file system has unnamed files.
+TEST_F(WholeFileTest, ASaveKilledWhileWritingLeavesNothingBeside) {
+    const int probe = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0) GTEST_SKIP() << "this file system has no unnamed files";
+    ::close(probe);
+    const std::string p = path("list.txt");
+    put(p, "old\r\n");
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const rlimit noCore{0, 0}, small{4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::signal(SIGXFSZ, SIG_DFL);
+        try {
+            common::replaceWholeFile(p, std::string(65536, 'x'));
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed: " << status;
+    EXPECT_EQ(contents(p), "old\r\n");
+    EXPECT_EQ(entries(), 1u);
+}
+
+// The temporaries that killed saves left beside the file go at the next save: only the
+// program's own names, only when their process is gone, and only when a minute old.
+TEST_F(WholeFileTest, ASaveRemovesTheTemporariesOfKilledSaves) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const struct {
+        std::string name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"list.txt.new-" + dead + "-3", true, true},
+        {"list.txt.new-" + dead + "-4", false, false},  // may still be written elsewhere
+        {"list.txt.new-1-5", true, false},              // its process lives
+        {"list.txt.new-" + dead + "-x", true, false},   // not a name of the program's
+        {"list.txt.new-" + dead, true, false},
+        {"other.txt.new-" + dead + "-1", true, false},
+    };
+    for (const auto& c : cases) {
+        put(path(c.name), "left over");
+        if (c.old)
+            fs::last_write_time(path(c.name), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    common::replaceWholeFile(path("list.txt"), "new\r\n");
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(path(c.name)), !c.removed) << c.name;
+    EXPECT_EQ(contents(path("list.txt")), "new\r\n");
 }
 
 }  // namespace

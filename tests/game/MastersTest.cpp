@@ -1,10 +1,13 @@
 // The Masters list window and its file: loading and rewriting the file's shapes, the
 // titles by score, the name panel, erasing, the two ways in, and the file's faults.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
 #include "game/frmMasters.h"
+#include "tests/common/Unprivileged.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -226,9 +229,10 @@ TEST_F(MastersTest, UnreadableFileKeepsTheWindowClosed) {
     EXPECT_TRUE(fs::is_empty(listPath()));
 }
 
-// The file is replaced by a folder with contents between load and Enter (or erase): the
-// rewrite fails, the folder is untouched, and every name stays in the window.
-TEST_F(MastersTest, FailedRewriteKeepsTheNamesAndWhatStoodThere) {
+// A save that fails (here a folder with contents took the file's place after loading)
+// leaves the folder untouched, tells the player, and shows the panel again with the
+// name; the next Enter, once the folder is gone, saves the name, once.
+TEST_F(MastersTest, AFailedSaveKeepsTheNameForTheNextEnter) {
     writeFile(listPath(), "Ann\r\n");
     enterName("0", "");  // loads the list
     fs::remove(listPath());
@@ -236,22 +240,110 @@ TEST_F(MastersTest, FailedRewriteKeepsTheNamesAndWhatStoodThere) {
     writeFile(listPath() + "/inside", "keep");
     host.messageBoxes.clear();
     host.sounds.clear();
+    host.focused = nullptr;
 
     enterName("40", "Bo");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Ann", "Bo - Master of Korvane"}));
     ASSERT_EQ(host.messageBoxes.size(), 1u);
     EXPECT_NE(host.messageBoxes[0].prompt.find(listPath()), std::string::npos) << host.messageBoxes[0].prompt;
+    EXPECT_NE(host.messageBoxes[0].prompt.find("press Enter to try again"), std::string::npos);
+    EXPECT_TRUE(masters().Picture1->visible());
+    EXPECT_TRUE(masters().Text1->visible());
+    EXPECT_EQ(host.focused, &*masters().Text1);
+    EXPECT_EQ(masters().Text1->text(), "Bo");
+    EXPECT_EQ(entries(), std::vector<std::string>{"Ann"});
     EXPECT_TRUE(host.sounds.empty());
-
-    host.scriptAnswer(ui::mb::Yes);
-    masters().cmdRemove_Click();
-    EXPECT_EQ(entries(), (std::vector<std::string>{"Ann", "Bo - Master of Korvane"}));
-    EXPECT_EQ(host.messageBoxes.size(), 3u);  // the question, then the fault
-
     EXPECT_TRUE(fs::is_directory(listPath()));
     EXPECT_EQ(readFile(listPath() + "/inside"), "keep");
+
+    // An erase fails the same way, and the names stay.
+    host.scriptAnswer(ui::mb::Yes);
+    masters().cmdRemove_Click();
+    EXPECT_EQ(entries(), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(host.messageBoxes.size(), 3u);  // the question, then the fault
+
+    masters().OpenForName();
+    masters().Text1->userKeyPress(13);  // still in the folder's way
+    EXPECT_EQ(host.messageBoxes.size(), 4u);
+    fs::remove_all(listPath());
+    masters().Text1->userKeyPress(13);
+    EXPECT_EQ(host.messageBoxes.size(), 4u);
+    EXPECT_EQ(readFile(listPath()), "Ann\r\nBo - Master of Korvane\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Ann", "Bo - Master of Korvane"}));
+    EXPECT_FALSE(masters().Picture1->visible());
+    EXPECT_EQ(host.sounds, std::vector<std::string>{gong()});
     for (const auto& e : fs::directory_iterator(host.folder()))
         EXPECT_EQ(e.path().filename().string().rfind("Masters.txt.", 0), std::string::npos) << e.path();
+}
+
+// A name never carries a line break into the file, where it would split the entry: each
+// break, whatever its kind, becomes one blank.
+TEST_F(MastersTest, LineBreaksInTheNameBecomeBlanks) {
+    const struct {
+        const char* name;
+        const char* entry;
+    } cases[] = {
+        {"Ann\rLee", "Ann Lee - Master of Korvane"},
+        {"Ann\r\nLee", "Ann Lee - Master of Korvane"},
+        {"Ann\nLee", "Ann Lee - Master of Korvane"},
+        {"\r\n\n\rAnn\r", "   Ann  - Master of Korvane"},
+    };
+    for (const auto& c : cases) {
+        writeFile(listPath(), "");
+        enterName("40", c.name);
+        EXPECT_EQ(entries(), std::vector<std::string>{c.entry}) << c.name;
+        EXPECT_EQ(readFile(listPath()), std::string(c.entry) + "\r\n") << c.name;
+        EXPECT_EQ(masters().Text1->text(), c.name);  // the box keeps what was typed
+        masters().cmdCancel_Click();
+        k.mnuMasters_Click();
+        EXPECT_EQ(entries(), std::vector<std::string>{c.entry}) << c.name;
+        masters().cmdCancel_Click();
+    }
+}
+
+// A list above 1 MiB is no list of names: the window stays closed and the file is left
+// as it is. The window never writes one either: a name that would make the list too
+// large stays in its box.
+TEST_F(MastersTest, AListAboveOneMebibyteIsRefused) {
+    const std::size_t limit = std::size_t(1) << 20;
+    const std::string atLimit = std::string(limit - 2, 'x') + "\r\n";
+    writeFile(listPath(), atLimit + "y");
+    k.mnuMasters_Click();
+    EXPECT_FALSE(masters().isLoaded());
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_NE(host.messageBoxes[0].prompt.find(listPath()), std::string::npos) << host.messageBoxes[0].prompt;
+    EXPECT_NE(host.messageBoxes[0].prompt.find("too large: more than 1 MiB"), std::string::npos)
+        << host.messageBoxes[0].prompt;
+    EXPECT_EQ(fs::file_size(listPath()), limit + 1);
+
+    writeFile(listPath(), atLimit);
+    host.messageBoxes.clear();
+    enterName("40", "Zed");
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_NE(host.messageBoxes[0].prompt.find("too large"), std::string::npos) << host.messageBoxes[0].prompt;
+    EXPECT_TRUE(masters().Picture1->visible());
+    EXPECT_EQ(entries().size(), 1u);
+    EXPECT_EQ(fs::file_size(listPath()), limit);
+}
+
+// An ordinary user may not write a read-only list: told so, with the name kept, and the
+// file left as it was.
+TEST_F(MastersTest, AReadOnlyListIsReportedAndLeftAsItIs) {
+    writeFile(listPath(), "Ann\r\n");
+    ASSERT_EQ(::chmod(listPath().c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(host.folder().c_str(), 0777), 0);
+    fixtures::expectAsOrdinaryUser([this]() -> std::string {
+        enterName("40", "Bo");
+        if (host.messageBoxes.size() != 1) return "no message";
+        const std::string& prompt = host.messageBoxes[0].prompt;
+        if (prompt.find(listPath()) == std::string::npos || prompt.find("Permission denied") == std::string::npos)
+            return "the message names no file or fault: " + prompt;
+        if (!masters().Picture1->visible() || masters().Text1->text() != "Bo") return "the name is gone";
+        return "";
+    });
+    EXPECT_EQ(readFile(listPath()), "Ann\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(listPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 #include <QTextEdit>
 
 #include "qtview/RichTextView.h"
+#include "qtview/Widgets.h"
 #include "tests/view/ViewFixture.h"
 
 namespace viewtest {
@@ -182,7 +182,7 @@ TEST_F(InputTest, TypingUsesTheCaretTheUserMoved) {
 }
 
 TEST_F(InputTest, ListSelectionGoesToTheModel) {
-    auto* list = widgetOf<QListWidget>("lstNames");
+    auto* list = widgetOf<qtview::ListWidget>("lstNames");
     ASSERT_NE(list, nullptr);
     list->setCurrentRow(2);
     EXPECT_EQ(ctl("lstNames").listIndex(), 2);

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -16,6 +15,7 @@
 
 #include "game/About.h"
 #include "game/frmMasters.h"
+#include "qtview/Widgets.h"
 #include "tests/view/GameViewFixture.h"
 
 namespace {
@@ -46,13 +46,13 @@ TEST_F(MastersViewTest, NameTypedAndListShown) {
         masters().OpenForName();
     });
     auto* edit = dynamic_cast<QLineEdit*>(view->widget(*masters().Text1));
-    auto* list = dynamic_cast<QListWidget*>(view->widget(*masters().List1));
+    auto* list = dynamic_cast<qtview::ListWidget*>(view->widget(*masters().List1));
     ASSERT_NE(edit, nullptr);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(edit->isVisible());
     EXPECT_EQ(view->window(masters())->focusWidget(), edit);
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("Zo\u00EB Martin - Master of Korvane"));
+    EXPECT_EQ(list->rowText(1), QString::fromUtf8("Zo\u00EB Martin - Master of Korvane"));
 
     for (QChar ch : QString::fromUtf8("Ren\u00E9e \u0141 \u20AC")) key(edit, ch.toUpper().unicode(), QString(ch));
     EXPECT_EQ(masters().Text1->text(), "Ren\u00E9e ? \u20AC");
@@ -67,11 +67,30 @@ TEST_F(MastersViewTest, NameTypedAndListShown) {
     key(edit, Qt::Key_Return, "\r");
     EXPECT_FALSE(edit->isVisible());
     ASSERT_EQ(list->count(), 4);
-    EXPECT_EQ(list->item(3)->text(), QString::fromUtf8("Ren\u00E9e ? \u20AC - Grand Master of Korvane"));
+    EXPECT_EQ(list->rowText(3), QString::fromUtf8("Ren\u00E9e ? \u20AC - Grand Master of Korvane"));
     EXPECT_EQ(readList(),
               "Ann Lee - Grand Master of Korvane\r\nZo\xEB Martin - Master of Korvane\r\nBo Ek - Master of Korvane\r\n"
               "Ren\xE9" "e ? \x80 - Grand Master of Korvane\r\n");
     shot(masters(), "masters-list.png");
+}
+
+// A row is one line: an entry of nearly 1 MiB shows its beginning, then an ellipsis,
+// and the list keeps the whole entry.
+TEST_F(MastersViewTest, ALongEntryShowsItsBeginning) {
+    const std::size_t length = (std::size_t(1) << 20) - 16;
+    std::ofstream(listPath(), std::ios::binary) << std::string(length, 'M') << "\r\nAnn\r\n";
+    host.dispatch([&] {
+        korvane().show();
+        korvane().mnuMasters_Click();
+    });
+    auto* list = dynamic_cast<qtview::ListWidget*>(view->widget(*masters().List1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    const QString shown = list->rowText(0);
+    EXPECT_EQ(shown, QString(4000, QChar('M')) + QChar(0x2026));
+    EXPECT_EQ(list->rowText(1), QStringLiteral("Ann"));
+    EXPECT_EQ(masters().List1->items().at(0).size(), length);
+    shot(masters(), "masters-long-entry.png");
 }
 
 TEST_F(MastersViewTest, AboutBox) {

@@ -4,10 +4,10 @@
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QFontInfo>
-#include <QListWidget>
 #include <QWindow>
 
 #include "qtview/Look.h"
+#include "qtview/Widgets.h"
 #include "tests/view/ViewFixture.h"
 
 namespace viewtest {
@@ -75,11 +75,11 @@ TEST_F(RenderTest, NamesCaptionsAndItemsStayPlainText) {
     // The title keeps its "[*]"; list entries keep their angle brackets and ampersands.
     ASSERT_NE(window()->windowHandle(), nullptr);
     EXPECT_EQ(window()->windowHandle()->title(), QString::fromStdString(w.caption()));
-    auto* list = widgetOf<QListWidget>("lstNames");
+    auto* list = widgetOf<qtview::ListWidget>("lstNames");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("<b>Bold?</b>"));
-    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Grace & Co"));
+    EXPECT_EQ(list->rowText(1), QStringLiteral("<b>Bold?</b>"));
+    EXPECT_EQ(list->rowText(2), QStringLiteral("Grace & Co"));
 }
 
 TEST_F(RenderTest, FontTableMapsTheWindowsFacesToInstalledOnes) {
