@@ -14,13 +14,6 @@ using common::sng;
 
 projectile::projectile(ui::App& app) : ui::Form(app, "projectile") {}
 
-void setLine(ui::Control& line, double x1, double y1, double x2, double y2) {
-    line.setX1(sng(x1));
-    line.setY1(sng(y1));
-    line.setX2(sng(x2));
-    line.setY2(sng(y2));
-}
-
 void projectile::wire() {
     cmdBall1->onClick = [this] { cmdBall1_Click(); };
     cmdBall2->onClick = [this] { cmdBall2_Click(); };

@@ -6,10 +6,12 @@
 
 #include "common/Single.h"
 #include "freefall/projectile.h"
+#include "ui/LineEnds.h"
 
 namespace freefall {
 
 using common::sng;
+using ui::setLine;
 
 namespace {
 // Entry 6 of the 16-colour console palette: dark yellow.

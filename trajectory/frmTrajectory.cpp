@@ -11,10 +11,12 @@
 
 #include "common/Numbers.h"
 #include "common/Single.h"
+#include "ui/LineEnds.h"
 
 namespace trajectory {
 
 using common::sng;
+using ui::setLine;
 
 namespace {
 
@@ -22,13 +24,6 @@ constexpr ui::Colour DotColour = 0;  // black
 // Time steps of the animation and of the preview and scrub, stored as singles.
 constexpr float AnimationStep = 0.11f;
 constexpr float PathStep = 0.059f;
-
-void setLine(ui::Control& line, double x1, double y1, double x2, double y2) {
-    line.setX1(sng(x1));
-    line.setY1(sng(y1));
-    line.setX2(sng(x2));
-    line.setY2(sng(y2));
-}
 
 }  // namespace
 
