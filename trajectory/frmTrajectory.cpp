@@ -10,11 +10,13 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "ui/LineEnds.h"
 
 namespace trajectory {
 
+using common::Pi;
 using common::sng;
 using ui::setLine;
 
@@ -174,7 +176,7 @@ void frmTrajectory::cmdCancel_Click() { unload(); }
 
 // The shared launch state: elevation and launch speed read back from their captions.
 void frmTrajectory::SetLaunchState(float dt) {
-    ElevationRad = sng(common::val(Label5->caption()) * 3.1416 / 180);
+    ElevationRad = sng(common::val(Label5->caption()) * Pi / 180);
     LaunchSpeed = sng(common::val(Label6->caption()));
     VelX = sng(double(LaunchSpeed) * std::cos(double(ElevationRad)));
     VelY = sng(double(LaunchSpeed) * std::sin(double(ElevationRad)));
@@ -360,7 +362,7 @@ void frmTrajectory::DrawVelocityVectorsRising() {
     DrawComponents();
     // 4.-5. The resultant's direction, negative while rising (y grows downward).
     ArrowAngle = sng(std::atan((double(Line7->y1()) - Line5->y1()) / (double(Line5->x2()) - Line5->x1())));
-    ArrowAngleComplement = sng(3.1416 / 2 - double(ArrowAngle));
+    ArrowAngleComplement = sng(Pi / 2 - double(ArrowAngle));
     DrawHorizontalHead();
     // 7. Point 10 units beyond the tip along the arrow, barbs 10 units either side.
     const double tx = Line7->x1(), ty = Line7->y1();
@@ -377,7 +379,7 @@ void frmTrajectory::DrawVelocityVectorsFalling() {
     DrawComponents();
     // 4.-5. The angle is the one the rising procedure stored last (0 since loading
     // if it has not run).
-    ArrowAngleComplement = sng(3.1416 / 2 - double(ArrowAngle));
+    ArrowAngleComplement = sng(Pi / 2 - double(ArrowAngle));
     DrawHorizontalHead();
     // 7.
     const double tx = Line7->x1(), ty = Line7->y1();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Pi.h"
 #include "tests/freefall/FreefallFixture.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(FreefallTest, BallThreeCombinesBothMotions) {
     EXPECT_NEAR(angles[1], 0.00014, 0.00001);
     EXPECT_NEAR(angles[60], 0.17, 0.01);
     EXPECT_NEAR(angles[120], 0.61, 0.01);
-    EXPECT_NEAR(angles[145] * 180 / 3.1416, 45.3, 0.05);
+    EXPECT_NEAR(angles[145] * 180 / common::Pi, 45.3, 0.05);
     EXPECT_EQ(w.Label8[6].caption(), "490");  // captioned though hidden
     EXPECT_EQ(w.Line5->x1(), 420);
     // One trail point per tick, the first under ball 3's start.
