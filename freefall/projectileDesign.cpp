@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Colours.h"
 #include "freefall/projectile.h"
 #include "ui/DesignBuilders.h"
 
@@ -15,13 +16,7 @@ namespace {
 using ui::Control;
 using ui::Kind;
 
-// Colours, &H00BBGGRR.
-constexpr ui::Colour Yellow = 0x0000FFFF;
-constexpr ui::Colour Blue = 0x00FF0000;
-constexpr ui::Colour Red = 0x000000FF;
-constexpr ui::Colour White = 0x00FFFFFF;
-constexpr ui::Colour Grey = 0x00808080;
-constexpr ui::Colour Black = 0x00000000;
+using namespace common::colours;
 constexpr ui::Colour Lavender = 0x00FFC0C0;  // the window's and the panels' background
 
 const ui::Font Tiny{"Arial", 6.75f};
