@@ -154,6 +154,9 @@ void designVectors(ui::Form& w) {
 // The button bar along the bottom.
 void designButtons(ui::Form& w) {
     Control& bar = Builder(w, w).panel("Picture2", 0, 4200, 7215, 855, ui::BorderStyle::Transparent);
+    // The face colour of the buttons it carries, as a picture box on a dialog gets it, not
+    // the white of a picture box's own default.
+    bar.setBackColor(ui::sys::ButtonFace);
     Builder b(w, bar);
     Control& prompt = hidden(b.label("Label7", 4605, 0, 1455, 255, "Click Reset", ui::Font{"MS Sans Serif", 12, true}));
     prompt.setForeColor(Red);
