@@ -121,17 +121,19 @@ void frmTrajectory::tmrEvent_Timer() {
     // 1. Once per launch.
     tmrEvent->setInterval(0);
     tmrEvent->setEnabled(false);
-    // With no distance yet (paused before the first tick, or a tick interval above a
-    // second) the ratio is undefined: the animation keeps the pace it has.
-    if (PosX == 0) return;
+    // The ratio is the flight's own only while the fields hold the flight that Fire
+    // launched: a bar moved or the slider scrubbed since then has put a run of its own
+    // there, with its own step, and that run says nothing of the animation's pace (a
+    // preview's end, far downrange, would give a few milliseconds or none). Then, and
+    // with no distance yet (paused before the first tick), the animation keeps the pace
+    // and the factor it has.
+    if (TimeStep != AnimationStep || PosX == 0) return;
     // 2.-3. About ten ticks of 0.11 s have run, so the interval comes close to 91 ms.
     RateFactor = sng(double(VelX) / double(PosX));
     const int interval = common::roundHalfEven(100 * double(RateFactor));
-    // A bar moved within the second leaves the state of a whole preview run, whose
-    // ratio can round to 0 ms with drag: that would stop the animation for good, so
-    // the pace stays as it is then too.
-    if (interval < 1) return;
-    Timer1->setInterval(interval);
+    // An interval of 0 would stop the animation for good; a flight's own ratio never
+    // comes that low, but the pace stays as it is should one ever do.
+    if (interval >= 1) Timer1->setInterval(interval);
 }
 
 void frmTrajectory::Timer1_Timer() {
