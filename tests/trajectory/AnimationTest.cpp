@@ -48,8 +48,10 @@ TEST_F(TrajectoryTest, FireAndTheFirstTicks) {
     EXPECT_FLOAT_EQ(w.Line8->y2Tw(), 5160);
     EXPECT_FLOAT_EQ(w.Line9->x1Tw(), 1200);
     EXPECT_NEAR(w.Line9->x2Tw(), w.Shape1->leftTw(), 0.5);
+    EXPECT_NEAR(w.Line9->y1Tw(), w.Shape1->topTw() + w.Shape1->heightTw() / 2, 0.5);
+    EXPECT_FLOAT_EQ(w.Line9->y2Tw(), w.Line9->y1Tw());
     EXPECT_EQ(w.Label29->caption(), "0.22");
-    EXPECT_EQ(w.Label20->caption(), common::format00(w.PosX));
+    EXPECT_EQ(readouts(), fields());
 }
 
 // The tick that finds the projectile below the launch level beeps once, stops, hides
@@ -57,6 +59,8 @@ TEST_F(TrajectoryTest, FireAndTheFirstTicks) {
 TEST_F(TrajectoryTest, TheTickBelowGroundEndsTheFlight) {
     elevation(45);
     fire();
+    // The velocity titles, which the preview emptied, are back.
+    EXPECT_EQ(w.Label22->caption() + " " + w.Label24->caption(), "Velocity in x-dir (m/s): Velocity in y-dir (m/s):");
     while (w.PosY >= 0) nextTick();
     const float firstBelow = w.FlightTime;
     EXPECT_TRUE(w.Timer1->enabled());
