@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "game/Korvane.h"
 #include "testing/TestHost.h"
@@ -20,7 +21,7 @@ void BM_PreRunFlight80deg750(benchmark::State& state) {
     int steps = 0;
     for (auto _ : state) {
         g.MuzzleVelocity = 750;
-        g.ElevationRad = common::sng(80 * 3.1416 / 180);
+        g.ElevationRad = common::sng(80 * common::Pi / 180);
         g.VelocityX = common::sng(double(g.MuzzleVelocity) * std::cos(double(g.ElevationRad)));
         g.VelocityY = common::sng(double(g.MuzzleVelocity) * std::sin(double(g.ElevationRad)));
         g.PosX = g.PosY = g.FlightTime = 0;

@@ -6,20 +6,15 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "common/Single.h"
 
 namespace freefall {
 
+using common::Pi;
 using common::sng;
 
 projectile::projectile(ui::App& app) : ui::Form(app, "projectile") {}
-
-void setLine(ui::Control& line, double x1, double y1, double x2, double y2) {
-    line.setX1(sng(x1));
-    line.setY1(sng(y1));
-    line.setX2(sng(x2));
-    line.setY2(sng(y2));
-}
 
 void projectile::wire() {
     cmdBall1->onClick = [this] { cmdBall1_Click(); };
@@ -44,8 +39,8 @@ void projectile::Form_Load() {
         Line9.load(LoopIndex);
     }
     for (LoopIndex = 1; LoopIndex <= 7; ++LoopIndex) Label8.load(LoopIndex);
-    // 45 degrees a second, with pi as 3.1416.
-    DialStep = sng(141.372 / 180);
+    // 45 degrees a second.
+    DialStep = sng(45 * Pi / 180);
     DialCenterX = 500;
     DialCenterY = 500;
     DialRadius = 200;

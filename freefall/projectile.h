@@ -122,7 +122,4 @@ private:
     void EndRun();
 };
 
-// Moves a line's two ends; each coordinate is rounded to single as it is stored.
-void setLine(ui::Control& line, double x1, double y1, double x2, double y2);
-
 }  // namespace freefall

@@ -4,12 +4,16 @@
 
 #include <cmath>
 
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "freefall/projectile.h"
+#include "ui/LineEnds.h"
 
 namespace freefall {
 
+using common::Pi;
 using common::sng;
+using ui::setLine;
 
 namespace {
 // Entry 6 of the 16-colour console palette: dark yellow.
@@ -52,7 +56,7 @@ void projectile::StepProjectile() {
     Line11->setY1(sng(double(Line12->y2()) + 0.26 * drop));
     ArrowAngle = sng(std::atan((double(Line11->y1()) - double(Line10->y1())) /
                                (double(Line10->x2()) - double(Line10->x1()))));
-    ArrowAngleComplement = sng(3.1416 / 2 - double(ArrowAngle));
+    ArrowAngleComplement = sng(Pi / 2 - double(ArrowAngle));
 
     // Arrowhead of the horizontal vector: point 60 beyond the shaft's end.
     {

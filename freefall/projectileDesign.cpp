@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Colours.h"
 #include "freefall/projectile.h"
 #include "ui/DesignBuilders.h"
 
@@ -15,13 +16,7 @@ namespace {
 using ui::Control;
 using ui::Kind;
 
-// Colours, &H00BBGGRR.
-constexpr ui::Colour Yellow = 0x0000FFFF;
-constexpr ui::Colour Blue = 0x00FF0000;
-constexpr ui::Colour Red = 0x000000FF;
-constexpr ui::Colour White = 0x00FFFFFF;
-constexpr ui::Colour Grey = 0x00808080;
-constexpr ui::Colour Black = 0x00000000;
+using namespace common::colours;
 constexpr ui::Colour Lavender = 0x00FFC0C0;  // the window's and the panels' background
 
 const ui::Font Tiny{"Arial", 6.75f};
@@ -159,6 +154,9 @@ void designVectors(ui::Form& w) {
 // The button bar along the bottom.
 void designButtons(ui::Form& w) {
     Control& bar = Builder(w, w).panel("Picture2", 0, 4200, 7215, 855, ui::BorderStyle::Transparent);
+    // The face colour of the buttons it carries, as a picture box on a dialog gets it, not
+    // the white of a picture box's own default.
+    bar.setBackColor(ui::sys::ButtonFace);
     Builder b(w, bar);
     Control& prompt = hidden(b.label("Label7", 4605, 0, 1455, 255, "Click Reset", ui::Font{"MS Sans Serif", 12, true}));
     prompt.setForeColor(Red);

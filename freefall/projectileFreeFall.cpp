@@ -8,10 +8,12 @@
 #include "common/Numbers.h"
 #include "common/Single.h"
 #include "freefall/projectile.h"
+#include "ui/LineEnds.h"
 
 namespace freefall {
 
 using common::sng;
+using ui::setLine;
 
 namespace {
 

@@ -6,16 +6,17 @@
 
 #include "common/ConsolePalette.h"
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "game/Korvane.h"
 
 namespace game {
 
 namespace {
+using common::Pi;
 using common::sng;
 using common::val;
 
-constexpr double Pi = 3.1416;
 // Pivot of the elevation gauge on the gun emblem.
 constexpr double PivotX = 110;
 constexpr double PivotY = 530;

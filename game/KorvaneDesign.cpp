@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Colours.h"
 #include "game/KorvaneControls.h"
 #include "ui/DesignBuilders.h"
 
@@ -16,14 +17,8 @@ using ui::Control;
 using ui::Form;
 using ui::Kind;
 
-// Colours, &H00BBGGRR.
-constexpr ui::Colour Black = 0x00000000;
-constexpr ui::Colour White = 0x00FFFFFF;
-constexpr ui::Colour Red = 0x000000FF;
-constexpr ui::Colour Blue = 0x00FF0000;
-constexpr ui::Colour Yellow = 0x0000FFFF;
-constexpr ui::Colour Grey = 0x00808080;
-constexpr ui::Colour LightGrey = 0x00E0E0E0;
+// Colours, &H00BBGGRR: the shared ones and the main window's own.
+using namespace common::colours;
 constexpr ui::Colour PaleYellow = 0x0080FFFF;
 constexpr ui::Colour GridGreen = 0x00008000;
 constexpr ui::Colour RadarGreen = 0x0000FF00;

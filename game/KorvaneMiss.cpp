@@ -8,6 +8,7 @@
 
 #include "common/AppPath.h"
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "game/Korvane.h"
 #include "ui/App.h"
@@ -15,11 +16,11 @@
 namespace game {
 
 namespace {
+using common::Pi;
 using common::sng;
 using common::val;
 
 constexpr ui::Colour TitleYellow = 0x0080FFFF;
-constexpr double Pi = 3.1416;  // as the game writes it everywhere
 constexpr double RayLength = 100;
 constexpr float GroundLine = 9200;  // the terrain view's ground, where an overshoot lands
 

@@ -7,6 +7,7 @@
 #include "common/AppPath.h"
 #include "common/FileError.h"
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "game/Korvane.h"
 #include "ui/App.h"
@@ -130,7 +131,7 @@ void Korvane::AcquireTarget() {
     if (shared().SoundOff == 0) app().host().beep();
     // 2.-3. Bearing from the radar point, and where the drawn line is divided.
     const double rx = Line6->x1(), ry = Line6->y1();
-    TargetBearing = sng(std::atan((double(g.PosX) - rx) / (double(g.PosY) - ry)) * 180 / 3.1416);
+    TargetBearing = sng(std::atan((double(g.PosX) - rx) / (double(g.PosY) - ry)) * 180 / common::Pi);
     SplitRatio = sng((double(TargetBearing) + 101.6) / 458.6);
     // 4. The target point.
     Line2->setX1(g.PosX);

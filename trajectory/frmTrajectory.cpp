@@ -10,11 +10,15 @@
 #include <cmath>
 
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "common/Single.h"
+#include "ui/LineEnds.h"
 
 namespace trajectory {
 
+using common::Pi;
 using common::sng;
+using ui::setLine;
 
 namespace {
 
@@ -22,13 +26,6 @@ constexpr ui::Colour DotColour = 0;  // black
 // Time steps of the animation and of the preview and scrub, stored as singles.
 constexpr float AnimationStep = 0.11f;
 constexpr float PathStep = 0.059f;
-
-void setLine(ui::Control& line, double x1, double y1, double x2, double y2) {
-    line.setX1(sng(x1));
-    line.setY1(sng(y1));
-    line.setX2(sng(x2));
-    line.setY2(sng(y2));
-}
 
 }  // namespace
 
@@ -124,17 +121,19 @@ void frmTrajectory::tmrEvent_Timer() {
     // 1. Once per launch.
     tmrEvent->setInterval(0);
     tmrEvent->setEnabled(false);
-    // With no distance yet (paused before the first tick, or a tick interval above a
-    // second) the ratio is undefined: the animation keeps the pace it has.
-    if (PosX == 0) return;
+    // The ratio is the flight's own only while the fields hold the flight that Fire
+    // launched: a bar moved or the slider scrubbed since then has put a run of its own
+    // there, with its own step, and that run says nothing of the animation's pace (a
+    // preview's end, far downrange, would give a few milliseconds or none). Then, and
+    // with no distance yet (paused before the first tick), the animation keeps the pace
+    // and the factor it has.
+    if (TimeStep != AnimationStep || PosX == 0) return;
     // 2.-3. About ten ticks of 0.11 s have run, so the interval comes close to 91 ms.
     RateFactor = sng(double(VelX) / double(PosX));
     const int interval = common::roundHalfEven(100 * double(RateFactor));
-    // A bar moved within the second leaves the state of a whole preview run, whose
-    // ratio can round to 0 ms with drag: that would stop the animation for good, so
-    // the pace stays as it is then too.
-    if (interval < 1) return;
-    Timer1->setInterval(interval);
+    // An interval of 0 would stop the animation for good; a flight's own ratio never
+    // comes that low, but the pace stays as it is should one ever do.
+    if (interval >= 1) Timer1->setInterval(interval);
 }
 
 void frmTrajectory::Timer1_Timer() {
@@ -179,7 +178,7 @@ void frmTrajectory::cmdCancel_Click() { unload(); }
 
 // The shared launch state: elevation and launch speed read back from their captions.
 void frmTrajectory::SetLaunchState(float dt) {
-    ElevationRad = sng(common::val(Label5->caption()) * 3.1416 / 180);
+    ElevationRad = sng(common::val(Label5->caption()) * Pi / 180);
     LaunchSpeed = sng(common::val(Label6->caption()));
     VelX = sng(double(LaunchSpeed) * std::cos(double(ElevationRad)));
     VelY = sng(double(LaunchSpeed) * std::sin(double(ElevationRad)));
@@ -365,7 +364,7 @@ void frmTrajectory::DrawVelocityVectorsRising() {
     DrawComponents();
     // 4.-5. The resultant's direction, negative while rising (y grows downward).
     ArrowAngle = sng(std::atan((double(Line7->y1()) - Line5->y1()) / (double(Line5->x2()) - Line5->x1())));
-    ArrowAngleComplement = sng(3.1416 / 2 - double(ArrowAngle));
+    ArrowAngleComplement = sng(Pi / 2 - double(ArrowAngle));
     DrawHorizontalHead();
     // 7. Point 10 units beyond the tip along the arrow, barbs 10 units either side.
     const double tx = Line7->x1(), ty = Line7->y1();
@@ -382,7 +381,7 @@ void frmTrajectory::DrawVelocityVectorsFalling() {
     DrawComponents();
     // 4.-5. The angle is the one the rising procedure stored last (0 since loading
     // if it has not run).
-    ArrowAngleComplement = sng(3.1416 / 2 - double(ArrowAngle));
+    ArrowAngleComplement = sng(Pi / 2 - double(ArrowAngle));
     DrawHorizontalHead();
     // 7.
     const double tx = Line7->x1(), ty = Line7->y1();

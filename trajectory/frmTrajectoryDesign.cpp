@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Colours.h"
 #include "trajectory/frmTrajectory.h"
 #include "ui/DesignBuilders.h"
 
@@ -15,10 +16,7 @@ namespace {
 using ui::Control;
 using ui::Kind;
 
-constexpr ui::Colour Black = 0x00000000;
-constexpr ui::Colour White = 0x00FFFFFF;
-constexpr ui::Colour Yellow = 0x0000FFFF;
-constexpr ui::Colour Plot = 0x00E0E0E0;
+using namespace common::colours;
 constexpr ui::Colour ComponentX = ui::rgb(0, 0, 192);  // the horizontal component, blue
 constexpr ui::Colour ComponentY = ui::rgb(192, 0, 0);  // the vertical component, red
 
@@ -143,7 +141,7 @@ void designControls(ui::Form& w) {
 // the top left; positions below in twips.
 void designVectorBox(ui::Form& w) {
     Control& box = hidden(Builder(w, w).panel("picVector", 6360, 0, 2600, 2655, ui::BorderStyle::Transparent));
-    box.setBackColor(Plot);
+    box.setBackColor(LightGrey);
     box.setScaleWidth(2600 / 1.99615f);
     box.setScaleHeight(2655 / 1.99624f);
 
@@ -179,7 +177,7 @@ void frmTrajectory::design() {
     setGeometryTw(1200, 900, widthTw(), heightTw());
     setBorder(ui::FormBorder::FixedSingle);
     setMaxButton(false);
-    setBackColor(Plot);
+    setBackColor(LightGrey);
     setFont(Plain);
     resetScale();
     setDrawWidth(2);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "common/Single.h"
 
 namespace {
@@ -21,11 +22,11 @@ struct Flight {
     common::BallisticState state() { return {vx, vy, x, y, t, drag, ax, ay, speed}; }
 };
 
-// The launch state the callers set: elevation in radians with pi as 3.1416, stored as
+// The launch state the callers set: elevation in radians with the program's pi, stored as
 // a single; each velocity component from the double cosine or sine of that single.
 Flight launch(double degrees, float v0) {
     Flight f;
-    const float theta = sng(degrees * 3.1416 / 180.0);
+    const float theta = sng(degrees * common::Pi / 180.0);
     f.vx = sng(double(v0) * std::cos(double(theta)));
     f.vy = sng(double(v0) * std::sin(double(theta)));
     return f;

@@ -5,7 +5,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "common/Pi.h"
 #include "tests/freefall/FreefallFixture.h"
 
 namespace {
@@ -45,6 +47,7 @@ TEST_F(FreefallTest, BallOneRollsAcrossTheScaleSecondBySecond) {
             EXPECT_EQ(w.Shape1->top(), 105);
             EXPECT_EQ(w.Line6->x1(), 420);
             EXPECT_TRUE(w.Label12->visible() && w.Image2->visible() && w.Line10->visible() && w.Label9->visible());
+            EXPECT_EQ(w.Label12->caption(), "= 70 m/s");
         }
         auto it = rows.find(step);
         if (it == rows.end()) return;
@@ -190,8 +193,18 @@ TEST_F(FreefallTest, BallThreeCombinesBothMotions) {
     EXPECT_NEAR(angles[1], 0.00014, 0.00001);
     EXPECT_NEAR(angles[60], 0.17, 0.01);
     EXPECT_NEAR(angles[120], 0.61, 0.01);
-    EXPECT_NEAR(angles[145] * 180 / 3.1416, 45.3, 0.05);
+    EXPECT_NEAR(angles[145] * 180 / common::Pi, 45.3, 0.05);
     EXPECT_EQ(w.Label8[6].caption(), "490");  // captioned though hidden
+    // The three balls' badges, one over another at the origin of the vectors.
+    for (const auto& [disc, number] : {std::pair{&w.Shape10, &w.Label15}, std::pair{&w.Shape11, &w.Label16},
+                                       std::pair{&w.Shape12, &w.Label17}}) {
+        SCOPED_TRACE(disc->name());
+        EXPECT_TRUE((*disc)->visible() && (*number)->visible());
+        EXPECT_EQ((*disc)->left(), 370);
+        EXPECT_EQ((*disc)->top(), 650);
+        EXPECT_EQ((*number)->left(), 440);
+        EXPECT_EQ((*number)->top(), 690);
+    }
     EXPECT_EQ(w.Line5->x1(), 420);
     // One trail point per tick, the first under ball 3's start.
     const auto& trail = w.points();

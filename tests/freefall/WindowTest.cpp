@@ -44,6 +44,7 @@ TEST_F(FreefallTest, OpensOnTheDesignSceneWithTheStopwatchDial) {
     EXPECT_FALSE(w.cmdReset->enabled());
     EXPECT_EQ(w.cmdStop->caption(), "Stop");
     EXPECT_FALSE(w.Line10->visible() || w.Label12->visible() || w.Label7->visible());
+    EXPECT_EQ(w.Picture2->backColor(), ui::sys::ButtonFace);  // the button bar, as a dialog's
     EXPECT_FALSE(w.Image1->picture().empty());
     EXPECT_FALSE(w.cmdBall3->picture().empty());
     EXPECT_FALSE(w.icon().empty());

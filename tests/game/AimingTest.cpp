@@ -3,15 +3,15 @@
 
 #include <cmath>
 
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "tests/game/AimingFixture.h"
 
 namespace {
 
+using common::Pi;
 using common::sng;
 using fixtures::AimingTest;
-
-constexpr double Pi = 3.1416;
 
 TEST_F(AimingTest, ElevationArrowTurnsGaugeAndUsesTheVelocityCaption) {
     ASSERT_FALSE(k.Image7->enabled());  // Magnify disarms Fire until a bar moves

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "tests/game/AimingFixture.h"
 
@@ -43,7 +44,7 @@ TEST_F(FiringTest, FireLaunchesFromTheGaugesWhateverFlies) {
         EXPECT_EQ(k.ShotFired, 1);
         EXPECT_EQ(k.Shape5->borderColor(), 0x808080u);
         EXPECT_FALSE(k.Line24->visible());
-        const float elevation = sng(30 * 3.1416 / 180);
+        const float elevation = sng(30 * common::Pi / 180);
         EXPECT_EQ(g.ElevationRad, elevation);
         EXPECT_EQ(g.MuzzleVelocity, 260);
         EXPECT_EQ(g.VelocityX, sng(260 * std::cos(double(elevation))));

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/Pi.h"
 #include "game/frmMasters.h"
 #include "tests/game/FlightFixture.h"
 
@@ -185,8 +186,8 @@ TEST(HitAndMissTest, ImpactMarksStandOnTheSurfaceStruck) {
         }
         // a is the normal turned 45 degrees clockwise on the screen (y down), b the other way.
         const auto n = ray(normal), ra = ray(a), rb = ray(b);
-        EXPECT_NEAR(n[0] * ra[0] + n[1] * ra[1], 100 * 100 * std::cos(3.1416 / 4), 1);
-        EXPECT_NEAR(n[0] * rb[0] + n[1] * rb[1], 100 * 100 * std::cos(3.1416 / 4), 1);
+        EXPECT_NEAR(n[0] * ra[0] + n[1] * ra[1], 100 * 100 * std::cos(common::Pi / 4), 1);
+        EXPECT_NEAR(n[0] * rb[0] + n[1] * rb[1], 100 * 100 * std::cos(common::Pi / 4), 1);
         EXPECT_GT(n[0] * ra[1] - n[1] * ra[0], 0);
         EXPECT_LT(n[0] * rb[1] - n[1] * rb[0], 0);
     };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "tests/game/GameFixture.h"
 
@@ -28,7 +29,7 @@ TEST_F(GameTest, PreRunLengthAndReadout) {
     for (const auto& c : cases) {
         k.Label15->setCaption(c.k);
         g.MuzzleVelocity = c.velocity;
-        g.ElevationRad = sng(c.degrees * 3.1416 / 180);
+        g.ElevationRad = sng(c.degrees * common::Pi / 180);
         g.VelocityX = sng(double(g.MuzzleVelocity) * std::cos(double(g.ElevationRad)));
         g.VelocityY = sng(double(g.MuzzleVelocity) * std::sin(double(g.ElevationRad)));
         g.PosX = g.PosY = g.FlightTime = 0;

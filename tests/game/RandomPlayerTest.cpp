@@ -10,6 +10,7 @@
 
 
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "game/frmMasters.h"
 #include "tests/game/FlightFixture.h"
 
@@ -76,7 +77,7 @@ private:
             // A fair try at the target: a steep shell at the drag-free range's velocity.
             if (!usable(*k.VScroll1) || !usable(*k.VScroll2)) break;
             const int elevation = pick(60, 80);
-            const double velocity = std::sqrt(double(k.TargetRangeKm) * 1000 * 9.8 / std::sin(2 * elevation * 3.1416 / 180));
+            const double velocity = std::sqrt(double(k.TargetRangeKm) * 1000 * 9.8 / std::sin(2 * elevation * common::Pi / 180));
             k.VScroll1->userSetValue(370 - elevation);
             k.VScroll2->userSetValue(int(velocity) + pick(-1, 4));
             if (usable(*k.Image7)) k.Image7->userClick();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "common/Pi.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -89,8 +90,8 @@ TEST_F(TerrainTest, OpensTheAimingPhase) {
               "button.        Then, click the red Fire button.");
     // The needle at the design elevation of 30 degrees.
     EXPECT_EQ(k.Label1->caption(), "30");
-    EXPECT_NEAR(k.Line16->x2(), 110 + 300 * std::cos(30 * 3.1416 / 180), 1e-3);
-    EXPECT_NEAR(k.Line16->y2(), 530 - 300 * std::sin(30 * 3.1416 / 180), 1e-3);
+    EXPECT_NEAR(k.Line16->x2(), 110 + 300 * std::cos(30 * common::Pi / 180), 1e-3);
+    EXPECT_NEAR(k.Line16->y2(), 530 - 300 * std::sin(30 * common::Pi / 180), 1e-3);
 }
 
 // Magnify reads the elevation from the bar wherever it stands: the caption and both
@@ -110,7 +111,7 @@ TEST_F(TerrainTest, NeedleFollowsTheElevationBar) {
         w.cmdMagnify->setEnabled(true);
         w.cmdMagnify->userClick();
         EXPECT_EQ(w.Label1->caption(), r.caption);
-        const double a = double(float(r.degrees * 3.1416 / 180));
+        const double a = double(float(r.degrees * common::Pi / 180));
         EXPECT_NEAR(w.Line16->x1(), 110 + 100 * std::cos(a), 1e-3) << r.bar;
         EXPECT_NEAR(w.Line16->y1(), 530 - 100 * std::sin(a), 1e-3) << r.bar;
         EXPECT_NEAR(w.Line16->x2(), 110 + 300 * std::cos(a), 1e-3) << r.bar;

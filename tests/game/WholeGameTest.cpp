@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/Numbers.h"
+#include "common/Pi.h"
 #include "game/frmMasters.h"
 #include "tests/game/FlightFixture.h"
 
@@ -31,7 +32,7 @@ public:
     std::optional<Aim> find(const std::string& ending, const std::string& drag = "0") {
         for (int elevationBar = 290; elevationBar <= 340; elevationBar += 2) {
             // A hit lies near the drag-free range's velocity; the misses are found from the slowest.
-            const double sin2 = std::sin(2 * (370 - elevationBar) * 3.1416 / 180);
+            const double sin2 = std::sin(2 * (370 - elevationBar) * common::Pi / 180);
             const double estimate = std::sqrt(double(f_.k.TargetRangeKm) * 1000 * 9.8 / sin2);
             const int from = ending == "hit" ? std::max(250, int(estimate / 10) * 10 - 40) : 250;
             for (int velocity = from; velocity <= 750; velocity += 10)

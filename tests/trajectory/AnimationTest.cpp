@@ -1,6 +1,8 @@
 // Launch, animation, pause, the one-shot retune of the animation timer, and what the
 // window keeps when it is closed and opened again.
 
+#include <functional>
+
 #include "common/Numbers.h"
 #include "common/Single.h"
 #include "tests/trajectory/TrajectoryFixture.h"
@@ -46,8 +48,10 @@ TEST_F(TrajectoryTest, FireAndTheFirstTicks) {
     EXPECT_FLOAT_EQ(w.Line8->y2Tw(), 5160);
     EXPECT_FLOAT_EQ(w.Line9->x1Tw(), 1200);
     EXPECT_NEAR(w.Line9->x2Tw(), w.Shape1->leftTw(), 0.5);
+    EXPECT_NEAR(w.Line9->y1Tw(), w.Shape1->topTw() + w.Shape1->heightTw() / 2, 0.5);
+    EXPECT_FLOAT_EQ(w.Line9->y2Tw(), w.Line9->y1Tw());
     EXPECT_EQ(w.Label29->caption(), "0.22");
-    EXPECT_EQ(w.Label20->caption(), common::format00(w.PosX));
+    EXPECT_EQ(readouts(), fields());
 }
 
 // The tick that finds the projectile below the launch level beeps once, stops, hides
@@ -55,6 +59,8 @@ TEST_F(TrajectoryTest, FireAndTheFirstTicks) {
 TEST_F(TrajectoryTest, TheTickBelowGroundEndsTheFlight) {
     elevation(45);
     fire();
+    // The velocity titles, which the preview emptied, are back.
+    EXPECT_EQ(w.Label22->caption() + " " + w.Label24->caption(), "Velocity in x-dir (m/s): Velocity in y-dir (m/s):");
     while (w.PosY >= 0) nextTick();
     const float firstBelow = w.FlightTime;
     EXPECT_TRUE(w.Timer1->enabled());
@@ -139,9 +145,8 @@ TEST_F(TrajectoryTest, RetuneAfterTheFirstSecond) {
     EXPECT_EQ(w.Timer1->interval(), 182);  // ticks of 182 ms: five in the first second
 }
 
-// With no distance covered when the retune comes, the ratio is undefined and the
-// animation keeps its interval: a launch paused before its first tick, and a launch
-// whose tick interval an earlier retune left above a second.
+// With no distance covered when the retune comes (a launch paused before its first
+// tick), the ratio is undefined and the animation keeps its interval.
 TEST_F(TrajectoryTest, RetuneWithNoDistanceKeepsTheInterval) {
     fire();
     stop();
@@ -151,27 +156,47 @@ TEST_F(TrajectoryTest, RetuneWithNoDistanceKeepsTheInterval) {
     EXPECT_FALSE(w.tmrEvent->enabled());
     stop();
     nextTick();  // and it still runs
+}
 
-    // A scrub to 0 during the first second leaves one 0.059 s step: about 1695 ms.
-    elevation(45);
-    const double launched = host.now();
-    fire();
-    host.advance(500);
-    stop();
-    slide(3);
-    slide(0);
-    host.advance(launched + 1000 - host.now());
-    const int slow = w.Timer1->interval();
-    EXPECT_GT(slow, 1690);
-    EXPECT_LT(slow, 1700);
-    // The next launch has no tick within its first second.
-    elevation(50);
-    fire();
-    host.advance(1000);
-    EXPECT_EQ(w.PosX, 0);
-    EXPECT_EQ(w.Timer1->interval(), slow);
-    host.advance(slow - 1000);
-    EXPECT_GT(w.PosX, 0);
+// A bar moved or the slider scrubbed within the first second puts a run of its own in the
+// fields. The retune then keeps the pace and the factor the last flight left: a preview's
+// end, far downrange, would give about 3 ms at 45 degrees and 100 m/s, and the flights
+// after it would play in under a second; a scrub to 0 would give about 1.7 s.
+TEST_F(TrajectoryTest, RetuneAfterAPreviewOrScrubKeepsThePace) {
+    const struct {
+        const char* what;
+        std::function<void()> move;
+    } cases[] = {
+        {"elevation bar", [this] { elevation(46); }},
+        {"velocity bar", [this] { velocity(110); }},
+        {"drag bar", [this] { drag(1); }},
+        {"slider", [this] { slide(5); }},
+        {"slider back to 0", [this] {
+             stop();
+             slide(3);
+             slide(0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.unload();
+        w.show();
+        elevation(45);
+        fire();
+        host.advance(1000);
+        ASSERT_EQ(w.Timer1->interval(), 91);  // a flight of its own retunes
+        const float factor = w.RateFactor;
+        elevation(44);
+        elevation(45);
+        const double launched = host.now();
+        fire();
+        host.advance(500);
+        c.move();
+        host.advance(launched + 1000 - host.now());
+        EXPECT_FALSE(w.tmrEvent->enabled());
+        EXPECT_EQ(w.Timer1->interval(), 91);
+        EXPECT_EQ(w.RateFactor, factor);
+    }
 }
 
 // With drag, a bar moved within the first second leaves a ratio that rounds to 0 ms,

@@ -1,5 +1,6 @@
 // The path preview that every bar change runs, and the scrub along the path.
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -94,6 +95,10 @@ TEST_F(TrajectoryTest, PreviewsAndScrubsGiveTheKnownFigures) {
         if (*c.y) expectFigure(w.Label21, c.y, c.tolerance);
         if (*c.speed) expectFigure(w.Label27, c.speed, c.tolerance);
         if (*c.t) expectFigure(w.Label29, c.t, c.tolerance);
+        // The dots are those of the last run alone: each one further downrange.
+        const auto& dots = w.points();
+        EXPECT_TRUE(std::is_sorted(dots.begin(), dots.end(),
+                                   [](const ui::PlottedPoint& a, const ui::PlottedPoint& b) { return a.x <= b.x; }));
     }
 }
 

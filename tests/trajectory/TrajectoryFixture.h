@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Numbers.h"
 #include "testing/TestHost.h"
 #include "trajectory/frmTrajectory.h"
 
@@ -40,6 +41,13 @@ protected:
         std::string s;
         for (const ui::Ref* r : {&w.Label20, &w.Label21, &w.Label23, &w.Label25, &w.Label27, &w.Label29})
             s += (s.empty() ? "" : " ") + (*r)->caption();
+        return s;
+    }
+    // The fields those readouts show, in that order, as the motion writes them.
+    std::string fields() const {
+        std::string s;
+        for (float v : {w.PosX, w.PosY, w.VelX, w.VelY, w.Speed, w.FlightTime})
+            s += (s.empty() ? "" : " ") + common::format00(v);
         return s;
     }
 };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/Pi.h"
 #include "common/Single.h"
 #include "tests/trajectory/TrajectoryFixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(VectorTest, FallingFirstDrawsAHorizontalHead) {
     ASSERT_LT(w.VelY, 0);
     expectComponents();
     EXPECT_EQ(w.ArrowAngle, 0);
-    EXPECT_EQ(w.ArrowAngleComplement, common::sng(3.1416 / 2));
+    EXPECT_EQ(w.ArrowAngleComplement, common::sng(common::Pi / 2));
     const Point t = tip();
     EXPECT_NEAR(start(w.Line12).x, t.x + 10, Near);
     EXPECT_NEAR(start(w.Line12).y, t.y, Near);

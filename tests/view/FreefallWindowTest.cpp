@@ -3,6 +3,7 @@
 // model has them.
 
 #include "freefall/projectile.h"
+#include "qtview/Look.h"
 #include "tests/view/ProgramViewFixture.h"
 
 namespace {
@@ -44,6 +45,7 @@ TEST_F(FreefallWindowTest, IdleWindowAndEachRunHalfwayAndAtItsEnd) {
     EXPECT_EQ(idle.width() / idle.devicePixelRatio(), 7155 / 15);
     EXPECT_EQ(idle.height() / idle.devicePixelRatio(), 5085 / 15);
     EXPECT_EQ(at(idle, 30, 30), QColor(192, 192, 255));  // the window's background
+    EXPECT_EQ(at(idle, 60, 4300), qtview::toQColor(ui::sys::ButtonFace));  // the button bar's
     EXPECT_EQ(ballAt(idle, win().Shape1), Yellow);
     EXPECT_EQ(ballAt(idle, win().Shape2), Blue);
     EXPECT_EQ(ballAt(idle, win().Shape3), Red);
