@@ -1,7 +1,9 @@
 #include "ui/Picture.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -126,10 +128,15 @@ Picture loadPicture(const std::string& path) {
     if (ec || !std::filesystem::exists(status)) throw FileError(path, "file not found");
     if (!std::filesystem::is_regular_file(status)) throw FileError(path, "not a file");
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) throw FileError(path, "cannot examine: " + ec.message());
+    // A file that is there but will not open (no permission, say) is told by its own
+    // fault, not mistaken for a picture too short to read.
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        throw FileError(path, errno != 0 ? "cannot open: " + std::string(std::strerror(errno)) : "cannot open");
     std::array<unsigned char, 8> magic{};
-    if (ec || !in.read(reinterpret_cast<char*>(magic.data()), magic.size()))
-        throw FileError(path, "not a picture (too short)");
+    if (!in.read(reinterpret_cast<char*>(magic.data()), magic.size())) throw FileError(path, "not a picture (too short)");
     PictureFile file(path, in, size);
     static constexpr std::array<unsigned char, 8> pngMagic = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (magic[0] == 'B' && magic[1] == 'M') return file.bmp();

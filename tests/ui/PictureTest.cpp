@@ -10,6 +10,7 @@
 #include <string>
 
 #include "testing/TestHost.h"
+#include "tests/game/Unprivileged.h"
 #include "ui/Types.h"
 
 namespace {
@@ -124,6 +125,25 @@ TEST(LoadPicture, NamesTheFileThatIsNoPicture) {
     for (const std::string& p : {host.path("missing.bmp"), host.path("folder.bmp"), host.path("plain/inside.bmp")})
         EXPECT_THROW(ui::loadPicture(p), common::FileError) << p;
     EXPECT_TRUE(ui::loadPicture("").empty());
+}
+
+// A picture its reader may not open is told by the open's own fault, not as a picture
+// too short to read.
+TEST(LoadPicture, FileThatWillNotOpenIsToldByItsOpenFault) {
+    testhost::TestHost host;
+    if (!fixtures::openToEveryone(host.folder())) GTEST_SKIP() << "the test folder is closed to other users";
+    const std::string path = host.path("private.bmp");
+    std::ofstream(path, std::ios::binary) << bmp();  // a good picture, but no one may read it
+    fs::permissions(path, fs::perms::none);
+    const std::string fault = fixtures::asNobody([&]() -> std::string {
+        try {
+            ui::loadPicture(path);
+            return "accepted";
+        } catch (const common::FileError& e) {
+            return e.fault();
+        }
+    });
+    EXPECT_EQ(fault, "cannot open: Permission denied");
 }
 
 }  // namespace
