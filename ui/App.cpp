@@ -20,12 +20,21 @@ void App::formLoaded(Form& f) { loaded_.push_back(&f); }
 
 void App::formUnloaded(Form& f) { loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &f), loaded_.end()); }
 
-Picture App::designPicture(const std::string& relative) const {
+Picture App::designPicture(const std::string& relative) {
     const std::string path = common::appFile(folder_, relative);
     try {
         return loadPicture(path);
     } catch (const FileError& e) {
-        std::cerr << "korvane: design picture " << e.what() << "\n";
+        // A missing or damaged pictures folder fails dozens of pictures at once: the
+        // player is told of the first, once per run; the others go to the error stream.
+        if (pictureFaultTold_) {
+            std::cerr << "korvane: design picture " << e.what() << "\n";
+        } else {
+            pictureFaultTold_ = true;
+            host_.msgBox("Pictures of the windows cannot be loaded: " + path + ": " + e.fault() +
+                             ".\r\nThe program goes on without the pictures it cannot load.",
+                         mb::OKOnly + mb::Exclamation, "");
+        }
         return {};
     }
 }

@@ -28,8 +28,9 @@ public:
     const std::string& folder() const { return folder_; }
     // A picture of a window's design, from the program's folder ("pictures/map.png").
     // A design picture that cannot be read leaves the control without one: the window
-    // still works, and the fault is reported once on the error stream.
-    Picture designPicture(const std::string& relative) const;
+    // still works. The first such fault of the run is told in a message box, any later
+    // one on the error stream.
+    Picture designPicture(const std::string& relative);
 
     // The single instance of window class F, created (not loaded) on first use.
     template <class F>
@@ -93,6 +94,7 @@ private:
     std::uint64_t frontCounter_ = 0;
     std::uint64_t revision_ = 0;
     bool ended_ = false;
+    bool pictureFaultTold_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 // The main window at start-up and shutdown, and the settings record it writes.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "tests/game/GameFixture.h"
@@ -128,10 +129,58 @@ TEST_F(GameTest, UnwritableSettingsFileIsReportedAndTheGameStarts) {
         w.show();
         EXPECT_TRUE(w.isLoaded());
         EXPECT_EQ(w.HScroll1->value(), 15);
-        ASSERT_EQ(h.messageBoxes.size(), 1u);
-        EXPECT_NE(h.messageBoxes[0].prompt.find(h.folder() + "/extra.txt"), std::string::npos)
-            << h.messageBoxes[0].prompt;
+        // (Without its folder the window's pictures are missing too, and told apart.)
+        int settings = 0;
+        for (const auto& box : h.messageBoxes) settings += box.prompt.find(h.folder() + "/extra.txt") != std::string::npos;
+        EXPECT_EQ(settings, 1);
         EXPECT_TRUE(w.cmdSearch->enabled());
+    }
+}
+
+// Pictures of the windows that cannot be loaded: the player is told once in the run,
+// naming the first picture and its fault, and the game goes on without them.
+TEST_F(GameTest, PicturesThatCannotBeLoadedAreToldOnceAndTheGameGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(testhost::TestHost&)> spoil;
+        const char* firstFile;
+    } cases[] = {
+        {"no pictures folder", [](testhost::TestHost& h) { fs::remove_all(h.path("pictures")); },
+         "pictures/icon-32.png"},
+        {"a file in the folder's place",
+         [](testhost::TestHost& h) {
+             fs::remove_all(h.path("pictures"));
+             std::ofstream(h.path("pictures")) << "not a folder";
+         },
+         "pictures/icon-32.png"},
+        {"the map cut short", [](testhost::TestHost& h) { fs::resize_file(h.path("pictures/terrain-map.bmp"), 100); },
+         "pictures/terrain-map.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testhost::TestHost h;
+        c.spoil(h);
+        auto pictureFaults = [&h] {
+            int n = 0;
+            for (const auto& box : h.messageBoxes) n += box.prompt.find(h.path("pictures/")) != std::string::npos;
+            return n;
+        };
+        auto& w = h.app().form<game::Korvane>();
+        w.show();
+        ASSERT_TRUE(w.isLoaded());
+        ASSERT_EQ(h.messageBoxes.size(), 1u);
+        EXPECT_NE(h.messageBoxes[0].prompt.find(h.path(c.firstFile) + ": "), std::string::npos)
+            << h.messageBoxes[0].prompt;
+        EXPECT_TRUE(w.Picture2->picture().empty());
+        // A search and the terrain view, and another window with pictures of its own.
+        h.scriptRandom({0.5f});
+        w.cmdSearch->userClick();
+        for (int i = 0; i < 2000 && !w.cmdMagnify->enabled(); ++i) h.advance(50);
+        ASSERT_TRUE(w.cmdMagnify->enabled());
+        w.cmdMagnify->userClick();
+        EXPECT_TRUE(w.Picture5->visible());
+        w.mnuMasters_Click();
+        EXPECT_EQ(pictureFaults(), 1);
     }
 }
 
