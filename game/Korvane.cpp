@@ -97,7 +97,8 @@ std::string Korvane::SettingsPath() { return common::appFile(shared().AppPath, "
 // Writes the flight-time bar's value as record 5 of the settings file. A settings file
 // that cannot be written does not stop the game: the player is told which file and
 // why, once per run (start-up and every Reset write it), and the game goes on with the
-// bar as it stands.
+// bar as it stands. From then on the bar keeps its setting for the rest of the run:
+// reading the file back would bring an older record, or none, in its place.
 void Korvane::WriteFlightTimeRecord() {
     // The bar's value as the record holds it: digits, left-justified, blank-padded.
     RecordBuffer = common::str(HScroll1->value());
@@ -105,13 +106,17 @@ void Korvane::WriteFlightTimeRecord() {
     try {
         common::writeRecord(SettingsPath(), FlightTimeRecordNo, RecordBuffer, RecordLength);
     } catch (const common::FileError& e) {
-        ReportSettingsFault("cannot be written: " + e.fault());
+        FlightTimeUnsaved = true;
+        ReportSettingsFault("cannot be written: " + e.fault(),
+                            " For the rest of this run the flight-time bar keeps its setting, and the file is not "
+                            "read.");
     }
 }
 
 // The player hears of a settings fault once per run of the program; the same fault
 // found again at every Magnify or Reset would only nag, so later ones go to stderr.
-void Korvane::ReportSettingsFault(const std::string& fault) {
+// `afterwards` adds what else the game does about it.
+void Korvane::ReportSettingsFault(const std::string& fault, const std::string& afterwards) {
     if (SettingsFaultReported) {
         std::cerr << "korvane: the settings file " << SettingsPath() << " " << fault << "\n";
         return;
@@ -119,7 +124,7 @@ void Korvane::ReportSettingsFault(const std::string& fault) {
     SettingsFaultReported = true;
     app().host().msgBox("The settings file " + SettingsPath() + " " + fault +
                             ".\r\nThe game goes on with the flight-time setting " +
-                            common::str(HScroll1->value()) + ".",
+                            common::str(HScroll1->value()) + "." + afterwards,
                         ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
 }
 

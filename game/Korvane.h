@@ -40,6 +40,9 @@ public:
     std::set<std::string> ReportedProfiles;
     // Whether the player was told of a settings-file fault in this run.
     bool SettingsFaultReported = false;
+    // Whether the flight-time record could not be written in this run: the file then
+    // no longer holds the setting in force, and the terrain view does not read it.
+    bool FlightTimeUnsaved = false;
 
     // ---- handlers ----
     void cmdCancel_Click();
@@ -95,7 +98,7 @@ private:
     void SetAppPath();
     std::string SettingsPath();
     void WriteFlightTimeRecord();
-    void ReportSettingsFault(const std::string& fault);
+    void ReportSettingsFault(const std::string& fault, const std::string& afterwards = "");
     // Radar sweep.
     void SweepTick(int direction);
     void LoadProfile();

@@ -70,8 +70,10 @@ void Korvane::cmdMagnify_Click() {
 
 // Puts the stored flight-time setting back into its bar. A record that cannot be read,
 // or that does not give a setting of 1 to 15, leaves the bar at the start-up value 15
-// and tells the player which file and why.
+// and tells the player which file and why. Once the record could not be written, the
+// file no longer holds the setting in force, and the bar keeps it.
 void Korvane::RestoreFlightTime() {
+    if (FlightTimeUnsaved) return;
     const std::string path = SettingsPath();
     int value = DefaultFlightTime;
     std::string fault;

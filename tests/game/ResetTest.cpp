@@ -2,10 +2,12 @@
 // game after the sixth, and the flight-time setting saved on the way.
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "tests/game/FlightFixture.h"
+#include "tests/game/Unprivileged.h"
 
 namespace {
 
@@ -225,6 +227,58 @@ TEST(ResetFault, ResetThatCannotWriteTellsThePlayerWhenNothingElseDid) {
     EXPECT_NE(f.host.messageBoxes[0].prompt.find(f.host.path("extra.txt") + " cannot be written"), std::string::npos)
         << f.host.messageBoxes[0].prompt;
     EXPECT_TRUE(f.k.cmdSearch->enabled());
+}
+
+// Once the flight-time record could not be written, the setting in force stays for the
+// rest of the run: the next views do not read the file back, which would fail (a folder
+// in its place) or bring an older record (a file that may be read but not written).
+TEST(ResetFault, FlightTimeSettingStaysInForceWhenItCannotBeSaved) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        bool unprivileged;  // played as user 65534, for whom the file is read-only
+        std::function<void(const std::string&)> spoil;
+    } cases[] = {
+        {"a folder in the file's place", false,
+         [](const std::string& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         }},
+        {"a file that may be read but not written", true,
+         [](const std::string& p) {
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(40, ' ') << "7         ";
+             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::Flight f;
+        f.start();
+        f.magnify(15);
+        f.k.HScroll1->setValue(10);
+        c.spoil(f.host.path("extra.txt"));
+        // Two more targets; what the bar and the player's messages then show.
+        auto play = [&f]() -> std::string {
+            for (int turn = 0; turn < 2; ++turn) {
+                f.k.cmdReset->setEnabled(true);
+                f.k.cmdReset->userClick();
+                f.magnify(15);
+            }
+            std::string seen = "bar " + std::to_string(f.k.HScroll1->value()) + ", messages " +
+                               std::to_string(f.host.messageBoxes.size());
+            for (const auto& box : f.host.messageBoxes) seen += "\n" + box.prompt;
+            return seen;
+        };
+        if (c.unprivileged && !fixtures::openToEveryone(f.host.folder()))
+            GTEST_SKIP() << "the test folder is closed to other users";
+        const std::string seen = c.unprivileged ? fixtures::asNobody(play) : play();
+        EXPECT_EQ(seen.substr(0, seen.find('\n')), "bar 10, messages 1") << seen;
+        EXPECT_NE(seen.find(f.host.path("extra.txt") + " cannot be written: "), std::string::npos) << seen;
+        EXPECT_NE(seen.find("The game goes on with the flight-time setting 10. For the rest of this run the "
+                            "flight-time bar keeps its setting, and the file is not read."),
+                  std::string::npos)
+            << seen;
+    }
 }
 
 // Drag switched on while the debris still flies is switched off by Reset with its
