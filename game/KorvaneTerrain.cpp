@@ -34,6 +34,10 @@ void Korvane::cmdMagnify_Click() {
         "      Then, click the red Fire button.");
     // 3. The score board.
     for (ui::Ref* c : {&Label12, &Label17, &Label22, &Label23, &Line19, &Label25, &Line20}) (*c)->setVisible(true);
+    // The view opens without the dots of an earlier path: a Reset after the bonus shot
+    // moves the bars while the bonus mode still stands, and their pre-runs plot one.
+    Picture5->cls();
+    Picture11->cls();
     // 4.-8.
     Label24->setBackColor(ui::sys::InactiveTitle);
     Label24->setForeColor(TitleYellow);

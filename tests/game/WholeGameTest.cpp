@@ -156,12 +156,16 @@ TEST(WholeGameTest, ScriptedGames) {
     k.cmdReset->userClick();
     EXPECT_EQ(p.board(), (B{"1", "0", "30", "0"}));
     EXPECT_FALSE(k.Label17->visible());
+    // Reset moved the bars back while the bonus mode still stood: their pre-runs
+    // plotted a path, which no view of the new game shows.
+    ASSERT_FALSE(k.Picture5->points().empty());
 
     // The second game: five drag hits, each on its own target, then the bonus shot.
     const float stops[] = {0.15f, 0.35f, 0.55f, 0.75f, 0.95f};
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         p.search(stops[round - 1]);
+        EXPECT_TRUE(k.Picture5->points().empty() && k.Picture11->points().empty());
         p.shoot("hit", 0.05f * float(round));
         EXPECT_EQ(k.Label17->caption(), std::to_string(10 * round));
         p.waitForPrompt();
