@@ -1,8 +1,22 @@
 #pragma once
-// The main window: the artillery game. Its controls and design are in KorvaneControls;
-// its handlers are split by topic: start-up and shutdown (Korvane.cpp), the laser-radar
-// search (KorvaneRadar.cpp), the terrain view (KorvaneTerrain.cpp) and the flight
-// pre-run (KorvanePreRun.cpp).
+// The main window: the artillery game. It is made of these files:
+//   Korvane.h          this class: handlers, game state and private procedures
+//   KorvaneControls.h  the named references to its controls
+//   KorvaneDesign.cpp  its design: every control with its design values
+// and its handlers and procedures, split by topic:
+//   Korvane.cpp           start-up, shutdown and the settings record
+//   KorvaneRadar.cpp      the laser-radar search for a target
+//   KorvaneTerrain.cpp    the terrain view's opening and the flight-time bar
+//   KorvanePreRun.cpp     the flight pre-run behind the real time to impact
+//   KorvaneAiming.cpp     the elevation and velocity bars, and the bonus shot's dotted path
+//   KorvaneDrag.cpp       the drag option and the bonus shot's preparation
+//   KorvaneFiring.cpp     the Fire image, the muzzle flash and the hover ring
+//   KorvaneFlight.cpp     the shell's flight and the target hit
+//   KorvaneMiss.cpp       the three ways a shot misses
+//   KorvaneExplode.cpp    the explosion and the end-of-turn prompt
+//   KorvaneReset.cpp      Reset between targets and games
+//   KorvaneHelp.cpp       the sound switch, the Help pop-up, About, Masters and uninstall
+//   KorvaneDocuments.cpp  the Help documents and the readme box
 
 #include <array>
 #include <cstdint>
@@ -20,7 +34,55 @@ class Korvane : public KorvaneControls {
 public:
     explicit Korvane(ui::App& app);
 
-    // ---- fields, alive as long as the window object ----
+    // ---- handlers, by file ----
+    // Korvane.cpp
+    void cmdCancel_Click();
+    // KorvaneRadar.cpp
+    void cmdSearch_Click();
+    void tmrBounce_Timer();
+    void tmrBounce2_Timer();
+    // KorvaneTerrain.cpp
+    void cmdMagnify_Click();
+    void HScroll1_Change();
+    // KorvaneAiming.cpp
+    void VScroll1_Change();
+    void VScroll2_Change();
+    // KorvaneDrag.cpp
+    void cmdAdvanced_Click();
+    // KorvaneFiring.cpp
+    void Image7_Click();
+    void Timer1_Timer();
+    void Image7_MouseMove(int button, int shift, float x, float y);
+    void Picture8_MouseMove(int button, int shift, float x, float y);
+    void cmdReset_MouseMove(int button, int shift, float x, float y);
+    // KorvaneFlight.cpp, KorvaneExplode.cpp, KorvaneReset.cpp
+    void tmrShell_Timer();
+    void tmrExplode_Timer();
+    void cmdReset_Click();
+    // KorvaneHelp.cpp
+    void cmdSound_Click();
+    void cmdHelp_Click();
+    void mnuMasters_Click();
+    void mnuAbout_Click();
+    void mnuUninstall_Click();
+    // KorvaneDocuments.cpp
+    void mnuIntro_Click();
+    void mnuScenario_Click();
+    void mnuRules_Click();
+    void mnuPhysics_Click();
+    void mnuCodeSegment_Click();
+    void mnuPrint_Click();
+    void mnuReadme_Click();
+    void cmdCloseReadme_Click();
+
+    // ---- procedures that more than one topic calls ----
+    // Runs the whole flight from the launch state in the program-wide variables,
+    // calling `record` after each step (KorvanePreRun.cpp).
+    void PreRunFlight(const std::function<void()>& record);
+    // Marks the coming shot as the bonus shot (KorvaneDrag.cpp).
+    void PrepareBonusShot();
+
+    // ---- game state: fields, alive as long as the window object ----
     std::string RecordBuffer = std::string(10, ' ');  // the settings file's record
     float SweepSpeed = 0;         // twips per second of the radar spot
     std::int16_t StopDepth = 0;   // depth at which the radar spot stops
@@ -33,9 +95,12 @@ public:
     float SlopeAngle = 0;
     std::int16_t ShotFired = 0;
     float ImpactSeconds = 0;
+    float VelocityValue = 0;  // the velocity bar's value, from which Label6 is written
     std::array<std::int16_t, 5> DebrisBaseX{};
     std::array<float, 5> DebrisDist{};
     std::array<float, 5> DebrisHeight{};
+    float FlatRange = 0;   // length of the debris arc in hand, twips
+    float DebrisPeak = 0;  // its height parameter
     // Profile pictures already reported as unreadable, so each is reported once.
     std::set<std::string> ReportedProfiles;
     // Whether the player was told of a settings-file fault in this run.
@@ -44,44 +109,7 @@ public:
     // no longer holds the setting in force, and the terrain view does not read it.
     bool FlightTimeUnsaved = false;
 
-    // ---- handlers ----
-    void cmdCancel_Click();
-    void cmdSearch_Click();
-    void tmrBounce_Timer();
-    void tmrBounce2_Timer();
-    void cmdMagnify_Click();
-    void HScroll1_Change();
-
-    // ---- Help documents and the readme box (KorvaneDocuments.cpp) ----
-    void mnuIntro_Click();
-    void mnuScenario_Click();
-    void mnuRules_Click();
-    void mnuPhysics_Click();
-    void mnuCodeSegment_Click();
-    void mnuPrint_Click();
-    void mnuReadme_Click();
-    void cmdCloseReadme_Click();
-    void wireDocuments();
-    // ---- end of Help documents ----
-
-    // Runs the whole flight from the launch state in the program-wide variables,
-    // calling `record` after each step.
-    void PreRunFlight(const std::function<void()>& record);
-
-    // ---- sound switch, Help pop-up, About box, uninstall note (KorvaneHelp.cpp) ----
-    void cmdSound_Click();
-    void cmdHelp_Click();
-    void mnuMasters_Click();
-    void mnuAbout_Click();
-    void mnuUninstall_Click();
-    // ---- shell flight, misses, explosion and Reset (KorvaneFlight.cpp, KorvaneMiss.cpp,
-    // KorvaneExplode.cpp, KorvaneReset.cpp) ----
-    void tmrShell_Timer();
-    void tmrExplode_Timer();
-    void cmdReset_Click();
-    float FlatRange = 0;   // length of the debris arc in hand, twips
-    float DebrisPeak = 0;  // its height parameter
-
+    // The program-wide variables: the game's own and those all windows share.
     Module1& m() { return app().global<Module1>(); }
     common::SharedState& shared() { return app().global<common::SharedState>(); }
 
@@ -95,66 +123,52 @@ private:
     static constexpr int RecordLength = 10;
     static constexpr int FlightTimeRecordNo = 5;
 
+    // Start-up and the settings record (Korvane.cpp).
     void SetAppPath();
     std::string SettingsPath();
     void WriteFlightTimeRecord();
     void ReportSettingsFault(const std::string& fault, const std::string& afterwards = "");
-    // Radar sweep.
+    void PlaceProfileGrid();
+    void ThrowDebrisSizes();
+    // Radar sweep (KorvaneRadar.cpp).
     void SweepTick(int direction);
     void LoadProfile();
     void AcquireTarget();
-    // Terrain view.
+    // Terrain view (KorvaneTerrain.cpp).
     void RestoreFlightTime();
     void PlaceMountain();
     void ShowScales();
     void TitleView();
-    // The gauge, shared by Magnify and the aiming bars.
+    // Aiming (KorvaneAiming.cpp); the gauge is shared with Magnify.
+    void wireAiming();
     void ReadElevation();
     void PlaceNeedle();
-
-    // ---- aiming gauges, drag option and firing (KorvaneAiming, KorvaneDrag, KorvaneFiring) ----
-public:
-    float VelocityValue = 0;  // the velocity bar's value, from which Label6 is written
-    void VScroll1_Change();
-    void VScroll2_Change();
-    void cmdAdvanced_Click();
-    void PrepareBonusShot();
-    void Image7_Click();
-    void Timer1_Timer();
-    void Image7_MouseMove(int button, int shift, float x, float y);
-    void Picture8_MouseMove(int button, int shift, float x, float y);
-    void cmdReset_MouseMove(int button, int shift, float x, float y);
-
-private:
-    void wireAiming();
     void AimBars(bool velocityBar);
     void BonusSetUp();
     void SetLaunchState(float timeStep);
     void LaunchFromGauges();
     void PlotPredictedStep();
-
-    // ---- Help pop-up (KorvaneHelp.cpp) ----
-    void wireHelp();
-    // Shell flight, misses, explosion and Reset.
+    // Shell flight and target hit (KorvaneFlight.cpp).
     void wireFlight();
     bool MountainStruck();
     void TargetHit();
+    // Misses (KorvaneMiss.cpp).
+    enum class Miss { Mountain, Overshoot, Ground };
     void ShellHitsMountain();
     void ShellOvershoots();
     void ShellHitsGround();
-    enum class Miss { Mountain, Overshoot, Ground };
     void ShellMissed(Miss how);
     void ShowBonusTitle(const char* instruction);
     void ShowNormalTitle();
-    void PlaceProfileGrid();
-    void ThrowDebrisSizes();
+    // Wiring of the Help pop-up and the documents (KorvaneHelp.cpp, KorvaneDocuments.cpp).
+    void wireHelp();
+    void wireDocuments();
 };
 
-// The real-time-to-impact readout for a whole number of seconds.
+// The real-time-to-impact readout for a whole number of seconds (KorvaneTerrain.cpp).
 std::string ImpactReadout(double wholeSeconds);
-// ---- end of aiming, drag option and firing ----
 
-// Puts a window in the middle of the screen, outer size, single precision.
+// Puts a window in the middle of the screen, outer size, single precision (Korvane.cpp).
 void CentreOnScreen(ui::Form& form);
 
 }  // namespace game
