@@ -44,13 +44,13 @@ void Korvane::Form_Load() {
     // 1. Centred, then 200 twips higher.
     CentreOnScreen(*this);
     setTop(common::sng(double(top()) - 200));
-    // 2.-3.
+    // 2.-3. The map shown; the program's folder noted.
     Picture2->setVisible(true);
     SetAppPath();
     // 4. The flight-time setting starts at 15 in every run.
     HScroll1->setValue(15);
     WriteFlightTimeRecord();
-    // 5.
+    // 5. No shot fired yet.
     ShotFired = 0;
     // 6.-7. Grid lines of the profile thumbnail and the round markers.
     for (g.LoopCounter = 1; g.LoopCounter <= 4; ++g.LoopCounter) {
@@ -62,7 +62,7 @@ void Korvane::Form_Load() {
     PlaceProfileGrid();
     static constexpr float markerTop[] = {600, 465, 330, 195};
     for (int i = 1; i <= 4; ++i) Shape6[i].setTop(markerTop[i - 1]);
-    // 9.
+    // 9. The debris shapes get random widths.
     ThrowDebrisSizes();
 }
 

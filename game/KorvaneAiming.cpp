@@ -66,7 +66,7 @@ void Korvane::AimBars(bool velocityBar) {
     // 1.-3. Fire is armed; the elevation goes through its caption and back.
     Image7->setEnabled(true);
     ReadElevation();
-    // 4.
+    // 4. The shell's markers on the scales hidden.
     Line8->setVisible(false);
     Line9->setVisible(false);
     // 5. Needle and muzzle flash round the pivot; the flash ends where the needle does.
@@ -87,9 +87,10 @@ void Korvane::AimBars(bool velocityBar) {
         Image6->setHeight(sng(val(Label6->caption()) + 330 - 250));
         Image6->setTop(sng(870 - double(Image6->height())));
     }
-    // 8.
+    // 8. On the bonus shot the view is cleared for a new dotted path.
     if (BonusMode == 1) BonusSetUp();
-    // 9.-10.
+    // 9.-10. Launch from the gauges and run the flight ahead: the last step above the
+    // gun gives the real time to impact; on the bonus shot every step is a dot of the path.
     LaunchFromGauges();
     PreRunFlight([this] {
         Module1& f = m();

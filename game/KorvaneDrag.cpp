@@ -20,7 +20,7 @@ void Korvane::cmdAdvanced_Click() {
     app().randomize();
     const float r = app().rnd();
     Label15->setCaption(common::str(common::sng(common::floorInt(double(r) * 10 + 1) / 1000)));
-    // 4.-5.
+    // 4.-5. The button shows ON and locks; the reachable maximum rises by 5.
     cmdAdvanced->setCaption("ON");
     cmdAdvanced->setEnabled(false);
     Label23->setCaption(common::str(common::val(Label23->caption()) + 5));

@@ -22,7 +22,7 @@ constexpr int FlashMs = 400;
 }  // namespace
 
 void Korvane::Image7_Click() {
-    // 1.-3.
+    // 1.-3. The ring grey, the shot fired, the barrel guide hidden.
     Shape5->setBorderColor(RingGrey);
     ShotFired = 1;
     Line24->setVisible(false);
@@ -34,7 +34,7 @@ void Korvane::Image7_Click() {
     Line12->setVisible(true);
     Timer1->setInterval(FlashMs);
     Timer1->setEnabled(true);
-    // 8.
+    // 8. The gun's sound.
     if (shared().SoundOff == 0) app().host().playSound(common::appFile(shared().AppPath, "biggun.wav"));
     // 9. Count the round: the markers go from the top of the column down.
     if (Label21->caption() == "6") {
@@ -55,7 +55,7 @@ void Korvane::Image7_Click() {
             Shape6[5 - n].setVisible(false);
         }
     }
-    // 10.
+    // 10. After the fifth round the coming shot is the bonus shot.
     if (val(Label25->caption()) == 5) PrepareBonusShot();
 }
 

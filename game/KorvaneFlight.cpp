@@ -81,7 +81,7 @@ void Korvane::tmrShell_Timer() {
         TargetHit();
         return;
     }
-    // 9.
+    // 9. Down beyond 10 km: an overshoot.
     if (g.PosY < 0 && g.PosX > OvershootMetres) ShellOvershoots();
 }
 
@@ -152,7 +152,7 @@ void Korvane::TargetHit() {
     Image7->setEnabled(false);
     Image8->setVisible(true);
     Image8->setLeft(Image5->left());
-    // 6.
+    // 6. The hit sound.
     if (shared().SoundOff == 0) app().host().playSound(common::appFile(shared().AppPath, "bombex~2.wav"));
     // 7. Where each debris shape starts: within 300 twips right of the burst's left edge.
     app().randomize();

@@ -105,7 +105,7 @@ void Korvane::ShellMissed(Miss how) {
     // 4. Only the shell in the view that shows the impact goes.
     ui::Control& shell = how == Miss::Mountain ? Shape1[1] : Shape1[0];
     shell.setVisible(false);
-    // 5.
+    // 5. The miss sound.
     if (shared().SoundOff == 0) app().host().playSound(common::appFile(shared().AppPath, "bomb.wav"));
     // 6. The impact mark: on the mountain along the struck slope, else upright; an
     // overshoot is marked on the ground line under the shell.

@@ -127,7 +127,7 @@ void Korvane::LoadProfile() {
 
 void Korvane::AcquireTarget() {
     Module1& g = m();
-    // 1.
+    // 1. The acquisition beep.
     if (shared().SoundOff == 0) app().host().beep();
     // 2.-3. Bearing from the radar point, and where the drawn line is divided.
     const double rx = Line6->x1(), ry = Line6->y1();
@@ -150,7 +150,8 @@ void Korvane::AcquireTarget() {
     Line5->setY1(sy);
     Line3->setX2(sx);
     Line3->setY2(sy);
-    // 6.-8.
+    // 6.-8. The target mark centred on the target, the beam red, the gun-to-target line
+    // shown and the spot hidden.
     Shape3->setLeft(sng(tx - double(Shape3->width()) / 2));
     Shape3->setTop(sng(ty - double(Shape3->height()) / 2));
     Line2->setBorderColor(255);
@@ -167,7 +168,7 @@ void Korvane::AcquireTarget() {
     Label5->setTop(sng(double(Shape3->top()) + 120));
     Label5->setCaption(" Target at " + common::str(TargetRangeKm).substr(0, 4) + " km");
     Label5->setVisible(true);
-    // 11.-13.
+    // 11.-13. Magnify armed, the sweep stopped, and the next instruction.
     cmdMagnify->setEnabled(true);
     tmrBounce->setInterval(0);
     tmrBounce->setEnabled(false);

@@ -17,7 +17,8 @@ void Korvane::cmdReset_Click() {
     DebrisHeight.fill(0);
     ShotFired = 0;
     ThrowDebrisSizes();
-    // 4.-6.
+    // 4.-6. The velocity caption and the shell back at their start; the flight-time
+    // setting saved.
     Label6->setCaption("250");
     Shape1[0].setLeft(0);
     Shape1[0].setTop(9200);
@@ -33,7 +34,8 @@ void Korvane::cmdReset_Click() {
     VScroll2->setValue(250);
     Image6->setHeight(330);
     Image6->setTop(540);
-    // 11.-12.
+    // 11.-12. Barrel guide, drag button and range readout hidden; the drag button ready
+    // again, OFF.
     Line24->setVisible(false);
     cmdAdvanced->setVisible(false);
     Label5->setVisible(false);
@@ -42,7 +44,7 @@ void Korvane::cmdReset_Click() {
     // Drag goes off with its button and coefficient: drag switched on during an
     // explosion would otherwise double the next target's score behind an "OFF" button.
     DragShot = 0;
-    // 13.
+    // 13. After the sixth round the score board's "Max Actual" heading goes.
     if (common::val(Label25->caption()) == 6) Label22->setVisible(false);
     // 14. Ready for a search.
     Label15->setCaption("0");
@@ -60,7 +62,7 @@ void Korvane::cmdReset_Click() {
     Line2->setVisible(false);
     Line2->setBorderColor(0x00FFFF);
     for (ui::Ref* c : {&Line3, &Line5, &Line6, &Line19, &Shape3}) (*c)->setVisible(false);
-    // 15.
+    // 15. The instruction and the readout of a new search.
     Label4->setCaption(" To start Laser Radar Target          Aquisition, click Search (S)");
     Label31->setCaption("Real time to impact(sec) ");
     // 16. After the fifth round the coming shot is the bonus shot.
@@ -88,7 +90,7 @@ void Korvane::cmdReset_Click() {
         Label7.unload(g.LoopCounter);
         Line11.unload(g.LoopCounter);
     }
-    // 19.
+    // 19. The explosion's timer stops.
     tmrExplode->setEnabled(false);
 }
 

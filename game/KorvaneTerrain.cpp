@@ -26,7 +26,7 @@ std::string ImpactReadout(double wholeSeconds) {
 }
 
 void Korvane::cmdMagnify_Click() {
-    // 1.-2.
+    // 1.-2. Fire disarmed until a bar moves; the aiming instruction.
     Image7->setEnabled(false);
     Image11->setVisible(true);
     Label4->setCaption(
@@ -38,7 +38,9 @@ void Korvane::cmdMagnify_Click() {
     // moves the bars while the bonus mode still stands, and their pre-runs plot one.
     Picture5->cls();
     Picture11->cls();
-    // 4.-8.
+    // 4.-8. The title's colours; the view, the scales, the gun panel and the drag button
+    // shown (the drag button locked for the bonus round); Search and Magnify locked; the
+    // shell picture and the round number shown.
     Label24->setBackColor(ui::sys::InactiveTitle);
     Label24->setForeColor(TitleYellow);
     for (ui::Ref* c : {&Picture5, &Picture6, &Picture7, &Picture8}) (*c)->setVisible(true);
@@ -55,7 +57,8 @@ void Korvane::cmdMagnify_Click() {
     } else if (round == 6) {
         Label23->setCaption(common::str(val(Label17->caption()) + 5));
     }
-    // 10.-17.
+    // 10.-17. The stored flight-time setting; sky, mountain, target and scales to the
+    // target's range; the needle at the bar's elevation; the title.
     RestoreFlightTime();
     Picture10->setTop(480);
     const float skyHeight = sng((double(TargetRangeKm) + 18) / 0.0125);

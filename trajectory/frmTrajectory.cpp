@@ -53,7 +53,7 @@ void frmTrajectory::Form_Load() {
     // 1. The hidden marker centred on the axes' corner (twips: no scale yet).
     Shape1->setLeft(sng(1200 - double(Shape1->height()) / 2));
     Shape1->setTop(sng(5160 - double(Shape1->height()) / 2));
-    // 2.
+    // 2. No retune of the animation pending.
     tmrEvent->setEnabled(false);
     // 3.-6. Ticks every 440 twips up and 373 across; a kilometre label every 870 up and
     // 746 across.
@@ -84,24 +84,24 @@ void frmTrajectory::Form_Load() {
 }
 
 void frmTrajectory::cmdFire_Click() {
-    // 1.-2.
+    // 1.-2. A beep, and the retune of the animation's pace due one second from now.
     app().host().beep();
     StartRateTimer();
-    // 3.
+    // 3. The marker and the velocity readouts shown, with their titles.
     Shape1->setVisible(true);
     for (ui::Ref* r : {&Label22, &Label23, &Label24, &Label25}) (*r)->setVisible(true);
     Label22->setCaption("Velocity in x-dir (m/s):");
     Label24->setCaption("Velocity in y-dir (m/s):");
-    // 4.
+    // 4. The drag coefficient from its bar.
     WriteDragCaption();
-    // 5.
+    // 5. The drop lines and the velocity-vector box shown.
     Line8->setVisible(true);
     Line9->setVisible(true);
     picVector->setVisible(true);
-    // 6.
+    // 6. The elevation and velocity captions from their bars.
     WriteAngleCaption();
     WriteVelocityCaption();
-    // 7.-8.
+    // 7.-8. Launch from the gun at the captions' elevation and speed.
     SetLaunchState(AnimationStep);
     // 9. The last preview's dots stay.
     UsePlotScale();
@@ -150,13 +150,13 @@ void frmTrajectory::Timer1_Timer() {
         Line8->setVisible(true);
         Line9->setVisible(true);
     }
-    // 2.
+    // 2. One step of the flight.
     common::ballisticStep(state(), TimeStep, Label11->caption());
     // 3. The marker's width in plot units serves for both offsets.
     const double half = double(Shape1->width()) / 2;
     Shape1->setLeft(sng(plotX(PosX) - half));
     Shape1->setTop(sng(plotY(PosY) - half));
-    // 4.-6.
+    // 4.-6. Drop lines, readouts and velocity vectors at the new point.
     PlaceDropLines();
     WriteMotionReadouts();
     DrawVelocityVectors();
@@ -250,10 +250,10 @@ void frmTrajectory::PlotTrajectoryPreview(PreviewBar bar) {
     Line9->setVisible(false);
     picVector->setVisible(false);
     Slider1->setValue(0);
-    // 3.
+    // 3. The moved bar's caption; the drag bar's preview writes both gauges' captions.
     if (bar != PreviewBar::Velocity) WriteAngleCaption();
     if (bar != PreviewBar::Elevation) WriteVelocityCaption();
-    // 4.-5.
+    // 4.-5. Launch from the gun, on the plot's scale and a cleared plot.
     SetLaunchState(PathStep);
     StepIndex = 1;
     UsePlotScale();
@@ -290,7 +290,7 @@ void frmTrajectory::PlotTrajectoryPreview(PreviewBar bar) {
         Label27->setCaption(common::format00(impactSpeed.value));
     }
     if (apex.due) Label21->setCaption(common::format0(apex.value));
-    // 7.
+    // 7. The preview's result titles; the flight's readouts cleared; Fire ready, Stop off.
     Label18->setCaption("Range (m):");
     Label19->setCaption("Height (m):");
     Label26->setCaption("Velocity at Impact (m/s):");
@@ -305,12 +305,12 @@ void frmTrajectory::PlotTrajectoryPreview(PreviewBar bar) {
 }
 
 void frmTrajectory::Slider1_Change() {
-    // 1.-3.
+    // 1.-3. The marker hidden; the drag, elevation and velocity captions from their bars.
     WriteDragCaption();
     Shape1->setVisible(false);
     WriteAngleCaption();
     WriteVelocityCaption();
-    // 4.-5.
+    // 4.-5. Launch from the gun, on the plot's scale and a cleared plot.
     SetLaunchState(PathStep);
     StepIndex = 1;
     UsePlotScale();
@@ -339,10 +339,10 @@ void frmTrajectory::Slider1_Change() {
         Shape1->setLeft(sng(plotX(PosX) - double(Shape1->height()) / 2));
         Shape1->setTop(sng(44600 - 7.54 * double(PosY)));
     }
-    // 8.-9.
+    // 8.-9. Drop lines and velocity vectors at the point reached.
     PlaceDropLines();
     DrawVelocityVectors();
-    // 10.-11.
+    // 10.-11. The flight's titles and readouts at the point reached.
     Label18->setCaption("x (m):");
     Label19->setCaption("y (m):");
     Label26->setCaption("Velocity (m/s):");
@@ -383,7 +383,7 @@ void frmTrajectory::DrawVelocityVectorsFalling() {
     // if it has not run).
     ArrowAngleComplement = sng(Pi / 2 - double(ArrowAngle));
     DrawHorizontalHead();
-    // 7.
+    // 7. The resultant's head, built from the stored angle.
     const double tx = Line7->x1(), ty = Line7->y1();
     const double ca = std::cos(double(ArrowAngle)), sa = std::sin(double(ArrowAngle));
     const double cb = std::cos(double(ArrowAngleComplement)), sb = std::sin(double(ArrowAngleComplement));
@@ -417,7 +417,7 @@ void frmTrajectory::DrawVerticalHead(int opening) {
     setLine(*Line16, xy - 10, yy + 10 * opening, xy, yy);
 }
 
-// Step 9.
+// Step 9: the resultant's symbol 40 units right of and above its tip.
 void frmTrajectory::PlaceResultantSymbol() {
     Image5->setLeft(sng(double(Line7->x1()) + 40));
     Image5->setTop(sng(double(Line7->y1()) - 40));
