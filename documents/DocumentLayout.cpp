@@ -65,7 +65,8 @@ void ShowDocument(ui::Form& korvane, const DocumentLayout& row) {
         case Placement::MidMain: PlaceMidMain(w, korvane); break;
         case Placement::MidMainScenario: PlaceMidMainScenario(w, korvane); break;
     }
-    // 3.-7.
+    // 3.-7. The title, the text box's size, the place names on the map, the demonstrator
+    // buttons and the places of Cancel and Copy.
     w.setCaption(row.title);
     w.rtbMath->setWidth(row.textWidth);
     w.rtbMath->setHeight(row.textHeight);
@@ -75,7 +76,7 @@ void ShowDocument(ui::Form& korvane, const DocumentLayout& row) {
     w.cmdTrajectory->setVisible(row.demonstrators);
     w.cmdCancel->move(row.cancelLeft, row.cancelTop);
     w.cmdCopy->move(row.copyLeft, row.copyTop);
-    // 8.-9.
+    // 8.-9. The document into the text box, and the window shown.
     w.rtbMath->setTextRTF(rtf);
     w.show();
 }
