@@ -56,14 +56,18 @@ TEST_F(AimingTest, ElevationArrowTurnsGaugeAndUsesTheVelocityCaption) {
 }
 
 TEST_F(AimingTest, VelocityBarGrowsTheShellAndLengthensThePreRun) {
+    // The readout shows whole seconds cut, not rounded: at 260 m/s the last step above
+    // the gun is at 23.895 s.
     struct Case {
         int value;
         float height, top;
         int steps;
-    } cases[] = {{750, 830, 40, 3749}, {260, 340, 530, 1299}, {500, 580, 290, 2499}};
+        int readout;
+    } cases[] = {{750, 830, 40, 3749, 74}, {260, 340, 530, 1299, 23}, {500, 580, 290, 2499, 48}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         k.VScroll2->setValue(c.value);
+        EXPECT_EQ(readout(), c.readout);
         EXPECT_EQ(k.Label6->caption(), std::to_string(c.value));
         EXPECT_EQ(k.VelocityValue, c.value);
         EXPECT_EQ(k.Image6->height(), c.height);
@@ -106,19 +110,32 @@ TEST_F(AimingTest, DragButtonUsesTheLastLaunchNotTheGauges) {
     struct Case {
         const char* what;
         float velocity;  // MuzzleVelocity as the click finds it
+        float r;         // the random number that gives the drag coefficient
         int readout;     // -1: no step runs and the readout keeps its text
         int stepCount;
+        bool inFlight = false;  // a shell flies when the button is clicked
     } cases[] = {
-        {"no bar change since start-up", 0, -1, 1},
-        {"after an explosion, 270 m/s behind a caption of 250", 270, 27, 1350},
+        {"no bar change since start-up", 0, 0.0f, -1, 1},
+        {"after an explosion, 270 m/s behind a caption of 250", 270, 0.0f, 27, 1350},
+        // Without drag this shot would read 50 s.
+        {"500 m/s with the strongest drag", 500, 0.95f, 43, 2500},
+        // The pre-run takes the flying shell's state: it ends below the gun, so the next
+        // tick is the flight's last.
+        {"during a flight", 270, 0.0f, 27, 1350, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         k.Label31->setCaption("Real time to impact:");
         k.cmdAdvanced->setEnabled(true);
+        if (c.inFlight) {
+            k.Image7->setEnabled(true);
+            k.Image7->userClick();
+            host.advance(3 * 17);
+            ASSERT_TRUE(k.tmrShell->enabled());
+        }
         g.MuzzleVelocity = c.velocity;
         g.ElevationRad = sng(30 * Pi / 180);
-        host.scriptRandom({0.0f});
+        host.scriptRandom({c.r});
         k.cmdAdvanced->userClick();
         EXPECT_EQ(k.DragShot, 1);
         EXPECT_EQ(g.StepCount, c.stepCount);
@@ -128,6 +145,10 @@ TEST_F(AimingTest, DragButtonUsesTheLastLaunchNotTheGauges) {
             EXPECT_EQ(readout(), c.readout);
         }
         EXPECT_EQ(k.Label6->caption(), "250");
+        if (c.inFlight) {
+            host.advance(17);
+            EXPECT_FALSE(k.tmrShell->enabled());
+        }
     }
 }
 
@@ -203,6 +224,11 @@ TEST_F(BonusAimingTest, EveryChangeDrawsTheWholePredictedPath) {
     EXPECT_EQ(mountain.size(), 1499u);
     EXPECT_FLOAT_EQ(view.back().x, sng(0.438 * g.PosX));
     EXPECT_TRUE(k.Line24->visible());
+
+    // The drag button's pre-run draws no path.
+    k.cmdAdvanced->setEnabled(true);
+    k.cmdAdvanced->userClick();
+    EXPECT_EQ(view.size() + mountain.size(), 2 * 1499u);
 }
 
 TEST_F(AimingTest, OutsideBonusModeNoDotsAndTheInstructionStays) {

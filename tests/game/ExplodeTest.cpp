@@ -51,7 +51,7 @@ TEST_F(ExplodeTest, DebrisArcs) {
 }
 
 TEST_F(ExplodeTest, PromptFromTheThirtyThirdTick) {
-    for (const char* fired : {"3", "6"}) {
+    for (const char* fired : {"3", "5", "6"}) {
         SCOPED_TRACE(fired);
         fixtures::Flight f;
         f.start();
