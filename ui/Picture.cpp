@@ -136,7 +136,8 @@ Picture loadPicture(const std::string& path) {
     if (!in.is_open())
         throw FileError(path, errno != 0 ? "cannot open: " + std::string(std::strerror(errno)) : "cannot open");
     std::array<unsigned char, 8> magic{};
-    if (!in.read(reinterpret_cast<char*>(magic.data()), magic.size())) throw FileError(path, "not a picture (too short)");
+    if (!in.read(reinterpret_cast<char*>(magic.data()), magic.size()))
+        throw FileError(path, "not a picture (too short)");
     PictureFile file(path, in, size);
     static constexpr std::array<unsigned char, 8> pngMagic = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (magic[0] == 'B' && magic[1] == 'M') return file.bmp();

@@ -131,7 +131,8 @@ TEST_F(GameTest, UnwritableSettingsFileIsReportedAndTheGameStarts) {
         EXPECT_EQ(w.HScroll1->value(), 15);
         // (Without its folder the window's pictures are missing too, and told apart.)
         int settings = 0;
-        for (const auto& box : h.messageBoxes) settings += box.prompt.find(h.folder() + "/extra.txt") != std::string::npos;
+        for (const auto& box : h.messageBoxes)
+            settings += box.prompt.find(h.folder() + "/extra.txt") != std::string::npos;
         EXPECT_EQ(settings, 1);
         EXPECT_TRUE(w.cmdSearch->enabled());
     }
