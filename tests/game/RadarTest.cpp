@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "tests/game/GameFixture.h"
+#include "tests/game/Unprivileged.h"
 
 namespace {
 
@@ -299,12 +300,13 @@ TEST_F(RadarTest, SearchReseedsFromTheClock) {
 }
 
 // Profile pictures that cannot be read: the thumbnail keeps its picture, the player is
-// told once in the run (naming the first file), and the sweep goes on.
+// told once in the run (naming the first file and its fault), and the sweep goes on.
 TEST_F(RadarTest, UnreadableProfilesAreToldOnceAndTheSweepGoesOn) {
     struct Case {
         const char* what;
         std::function<void(testhost::TestHost&)> spoil;
-        const char* firstFile;
+        std::string told;       // the first file and its fault, as the message gives them
+        bool unprivileged = false;  // swept as user 65534, for whom the file is closed
     } cases[] = {
         {"a missing file, then a folder in a file's place",
          [](testhost::TestHost& h) {
@@ -312,11 +314,16 @@ TEST_F(RadarTest, UnreadableProfilesAreToldOnceAndTheSweepGoesOn) {
              std::filesystem::remove(h.path("Graphics/Profile3.bmp"));
              std::filesystem::create_directory(h.path("Graphics/Profile3.bmp"));
          },
-         "Graphics/Profile1.bmp"},
+         "Graphics/Profile1.bmp: file not found"},
         {"a file cut short", [](testhost::TestHost& h) { std::filesystem::resize_file(h.path("Graphics/Profile1.bmp"), 200); },
-         "Graphics/Profile1.bmp"},
+         "Graphics/Profile1.bmp: not a picture (cut short)"},
         {"no Graphics folder at all", [](testhost::TestHost& h) { std::filesystem::remove_all(h.path("Graphics")); },
-         "Graphics/Profile1.bmp"},
+         "Graphics/Profile1.bmp: file not found"},
+        {"a file no one may read",
+         [](testhost::TestHost& h) {
+             std::filesystem::permissions(h.path("Graphics/Profile1.bmp"), std::filesystem::perms::none);
+         },
+         "Graphics/Profile1.bmp: cannot open: Permission denied", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,12 +331,21 @@ TEST_F(RadarTest, UnreadableProfilesAreToldOnceAndTheSweepGoesOn) {
         auto& w = h.app().form<game::Korvane>();
         w.show();
         c.spoil(h);
-        h.scriptRandom({stopAt(6000)});
-        w.cmdSearch->userClick();
-        for (int i = 0; i < 40; ++i) h.advance(50);
-        ASSERT_EQ(h.messageBoxes.size(), 1u);
-        EXPECT_NE(h.messageBoxes[0].prompt.find(h.path(c.firstFile)), std::string::npos) << h.messageBoxes[0].prompt;
-        EXPECT_TRUE(h.app().scheduler().nextDue().has_value());
+        // The messages the player saw, and whether the sweep still runs.
+        auto sweep = [&h, &w]() -> std::string {
+            h.scriptRandom({stopAt(6000)});
+            w.cmdSearch->userClick();
+            for (int i = 0; i < 40; ++i) h.advance(50);
+            std::string seen = std::to_string(h.messageBoxes.size()) + " message" +
+                               (h.app().scheduler().nextDue().has_value() ? ", sweeping" : ", stopped");
+            for (const auto& box : h.messageBoxes) seen += "\n" + box.prompt;
+            return seen;
+        };
+        if (c.unprivileged && !fixtures::openToEveryone(h.folder()))
+            GTEST_SKIP() << "the test folder is closed to other users";
+        const std::string seen = c.unprivileged ? fixtures::asNobody(sweep) : sweep();
+        EXPECT_EQ(seen.substr(0, seen.find('\n')), "1 message, sweeping") << seen;
+        EXPECT_NE(seen.find(h.path(c.told)), std::string::npos) << seen;
     }
 }
 
