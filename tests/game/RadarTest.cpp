@@ -1,12 +1,14 @@
 // The laser-radar sweep: spot motion, walls, thumbnails and the acquired target.
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <regex>
 
+#include "tests/common/Unprivileged.h"
 #include "tests/game/GameFixture.h"
-#include "tests/game/Unprivileged.h"
 
 namespace {
 
@@ -331,21 +333,24 @@ TEST_F(RadarTest, UnreadableProfilesAreToldOnceAndTheSweepGoesOn) {
         auto& w = h.app().form<game::Korvane>();
         w.show();
         c.spoil(h);
-        // The messages the player saw, and whether the sweep still runs.
-        auto sweep = [&h, &w]() -> std::string {
+        // One message, naming the file and its fault, and the sweep runs on.
+        auto check = [&h, &w, &c]() -> std::string {
             h.scriptRandom({stopAt(6000)});
             w.cmdSearch->userClick();
             for (int i = 0; i < 40; ++i) h.advance(50);
             std::string seen = std::to_string(h.messageBoxes.size()) + " message" +
                                (h.app().scheduler().nextDue().has_value() ? ", sweeping" : ", stopped");
             for (const auto& box : h.messageBoxes) seen += "\n" + box.prompt;
-            return seen;
+            return seen.rfind("1 message, sweeping\n", 0) == 0 && seen.find(h.path(c.told)) != std::string::npos
+                       ? ""
+                       : seen;
         };
-        if (c.unprivileged && !fixtures::openToEveryone(h.folder()))
-            GTEST_SKIP() << "the test folder is closed to other users";
-        const std::string seen = c.unprivileged ? fixtures::asNobody(sweep) : sweep();
-        EXPECT_EQ(seen.substr(0, seen.find('\n')), "1 message, sweeping") << seen;
-        EXPECT_NE(seen.find(h.path(c.told)), std::string::npos) << seen;
+        if (c.unprivileged) {
+            ASSERT_EQ(::chmod(h.folder().c_str(), 0755), 0);  // the ordinary user passes through
+            fixtures::expectAsOrdinaryUser(check);
+        } else {
+            EXPECT_EQ(check(), "");
+        }
     }
 }
 

@@ -1,13 +1,15 @@
 // Reset: back to the search after a hit, the bonus shot after the fifth round, a new
 // game after the sixth, and the flight-time setting saved on the way.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 
+#include "tests/common/Unprivileged.h"
 #include "tests/game/FlightFixture.h"
-#include "tests/game/Unprivileged.h"
 
 namespace {
 
@@ -257,8 +259,9 @@ TEST(ResetFault, FlightTimeSettingStaysInForceWhenItCannotBeSaved) {
         f.magnify(15);
         f.k.HScroll1->setValue(10);
         c.spoil(f.host.path("extra.txt"));
-        // Two more targets; what the bar and the player's messages then show.
-        auto play = [&f]() -> std::string {
+        // Two more targets; the bar and the player's messages must then show the setting
+        // in force, told once, with what happens to it.
+        auto check = [&f]() -> std::string {
             for (int turn = 0; turn < 2; ++turn) {
                 f.k.cmdReset->setEnabled(true);
                 f.k.cmdReset->userClick();
@@ -267,17 +270,18 @@ TEST(ResetFault, FlightTimeSettingStaysInForceWhenItCannotBeSaved) {
             std::string seen = "bar " + std::to_string(f.k.HScroll1->value()) + ", messages " +
                                std::to_string(f.host.messageBoxes.size());
             for (const auto& box : f.host.messageBoxes) seen += "\n" + box.prompt;
-            return seen;
+            const bool told =
+                seen.find(f.host.path("extra.txt") + " cannot be written: ") != std::string::npos &&
+                seen.find("The game goes on with the flight-time setting 10. For the rest of this run the "
+                          "flight-time bar keeps its setting, and the file is not read.") != std::string::npos;
+            return seen.rfind("bar 10, messages 1\n", 0) == 0 && told ? "" : seen;
         };
-        if (c.unprivileged && !fixtures::openToEveryone(f.host.folder()))
-            GTEST_SKIP() << "the test folder is closed to other users";
-        const std::string seen = c.unprivileged ? fixtures::asNobody(play) : play();
-        EXPECT_EQ(seen.substr(0, seen.find('\n')), "bar 10, messages 1") << seen;
-        EXPECT_NE(seen.find(f.host.path("extra.txt") + " cannot be written: "), std::string::npos) << seen;
-        EXPECT_NE(seen.find("The game goes on with the flight-time setting 10. For the rest of this run the "
-                            "flight-time bar keeps its setting, and the file is not read."),
-                  std::string::npos)
-            << seen;
+        if (c.unprivileged) {
+            ASSERT_EQ(::chmod(f.host.folder().c_str(), 0755), 0);  // the ordinary user passes through
+            fixtures::expectAsOrdinaryUser(check);
+        } else {
+            EXPECT_EQ(check(), "");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/Picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include <string>
 
 #include "testing/TestHost.h"
-#include "tests/game/Unprivileged.h"
+#include "tests/common/Unprivileged.h"
 #include "ui/Types.h"
 
 namespace {
@@ -131,19 +132,18 @@ TEST(LoadPicture, NamesTheFileThatIsNoPicture) {
 // too short to read.
 TEST(LoadPicture, FileThatWillNotOpenIsToldByItsOpenFault) {
     testhost::TestHost host;
-    if (!fixtures::openToEveryone(host.folder())) GTEST_SKIP() << "the test folder is closed to other users";
     const std::string path = host.path("private.bmp");
     std::ofstream(path, std::ios::binary) << bmp();  // a good picture, but no one may read it
     fs::permissions(path, fs::perms::none);
-    const std::string fault = fixtures::asNobody([&]() -> std::string {
+    ASSERT_EQ(::chmod(host.folder().c_str(), 0755), 0);  // the ordinary user passes through
+    fixtures::expectAsOrdinaryUser([&]() -> std::string {
         try {
             ui::loadPicture(path);
             return "accepted";
         } catch (const common::FileError& e) {
-            return e.fault();
+            return e.fault() == "cannot open: Permission denied" ? "" : "told as: " + e.fault();
         }
     });
-    EXPECT_EQ(fault, "cannot open: Permission denied");
 }
 
 }  // namespace
