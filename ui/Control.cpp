@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Utf8.h"
 #include "ui/App.h"
 #include "ui/Form.h"
 
@@ -15,36 +16,6 @@ constexpr float PictureBorderInsetTw = 30;
 std::shared_ptr<const RichDocument> emptyDocument() {
     static const auto doc = std::make_shared<const RichDocument>();
     return doc;
-}
-
-// Code-point helpers for UTF-8 text, so selections count characters, not bytes.
-std::size_t byteOffset(const std::string& s, int chars) {
-    std::size_t i = 0;
-    for (int n = 0; n < chars && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-int charCount(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-std::string utf8(int code) {
-    std::string out;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-    return out;
 }
 }  // namespace
 
@@ -298,7 +269,7 @@ void Control::setText(const std::string& v) {
     checkAlive();
     if (v == text_) return;
     text_ = v;
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     selStart_ = std::min(selStart_, n);
     selLength_ = std::min(selLength_, n - selStart_);
     markDirty();
@@ -306,22 +277,22 @@ void Control::setText(const std::string& v) {
 }
 void Control::setSelStart(int v) {
     checkAlive();
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     assign(selStart_, std::clamp(v, 0, n));
     assign(selLength_, 0);
 }
 void Control::setSelLength(int v) {
     checkAlive();
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     assign(selLength_, std::clamp(v, 0, n - selStart_));
 }
 std::string Control::selText() const {
-    const std::size_t a = byteOffset(text_, selStart_);
-    const std::size_t b = byteOffset(text_, selStart_ + selLength_);
+    const std::size_t a = common::utf8Offset(text_, selStart_);
+    const std::size_t b = common::utf8Offset(text_, selStart_ + selLength_);
     return text_.substr(a, b - a);
 }
 void Control::userSelect(int start, int length) {
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     const int s = std::clamp(start, 0, n);
     const int l = std::clamp(length, 0, n - s);
     if (s == selStart_ && l == selLength_) return;
@@ -372,20 +343,22 @@ void Control::userKeyPress(int keyAscii) {
     int key = keyAscii;
     if (onKeyPress) onKeyPress(key);
     if (key == 0 || !form_->isLoaded()) return;
-    const std::size_t a = byteOffset(text_, selStart_);
-    const std::size_t b = byteOffset(text_, selStart_ + selLength_);
+    const std::size_t a = common::utf8Offset(text_, selStart_);
+    const std::size_t b = common::utf8Offset(text_, selStart_ + selLength_);
     std::string t = text_;
     int caret = selStart_;
     if (key == 8) {
         if (a != b) {
             t.erase(a, b - a);
         } else if (selStart_ > 0) {
-            const std::size_t p = byteOffset(text_, selStart_ - 1);
+            const std::size_t p = common::utf8Offset(text_, selStart_ - 1);
             t.erase(p, a - p);
             --caret;
         }
     } else if (key >= 32) {
-        t.replace(a, b - a, utf8(key));
+        std::string typed;
+        common::appendUtf8(typed, char32_t(key));
+        t.replace(a, b - a, typed);
         ++caret;
     } else {
         return;  // Enter and other control keys do not edit a single-line box
