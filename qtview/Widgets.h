@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <string>
+#include <utility>
 
 #include "ui/Control.h"
 
@@ -141,6 +142,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The widget's caret or selection as start and length in the model's characters.
+    std::pair<int, int> selectionInModel() const;
     void selectionToModel(ui::Control& c) const;
 };
 

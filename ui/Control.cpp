@@ -239,7 +239,7 @@ void Control::setValue(int v) {
     if (v == value_) return;
     value_ = v;
     markDirty();
-    if (onChange) onChange();
+    raise(onChange);
 }
 void Control::setRange(int mn, int mx) {
     checkAlive();
@@ -265,15 +265,16 @@ void Control::userStep(int steps, bool page) {
 
 // ---- text ----
 
-void Control::setText(const std::string& v) {
+void Control::setText(const std::string& v) { changeText(v); }
+bool Control::changeText(const std::string& v) {
     checkAlive();
-    if (v == text_) return;
+    if (v == text_) return true;
     text_ = v;
     const int n = common::utf8Length(text_);
     selStart_ = std::min(selStart_, n);
     selLength_ = std::min(selLength_, n - selStart_);
     markDirty();
-    if (kind_ == Kind::TextBox && onChange) onChange();
+    return kind_ != Kind::TextBox || raise(onChange);
 }
 void Control::setSelStart(int v) {
     checkAlive();
@@ -299,7 +300,7 @@ void Control::userSelect(int start, int length) {
     selStart_ = s;
     selLength_ = l;
     markDirty();
-    if (onSelChange) onSelChange();
+    raise(onSelChange);
 }
 void Control::setTextRTF(const std::string& rtf) {
     checkAlive();
@@ -341,8 +342,7 @@ void Control::setListIndex(int i) {
 }
 void Control::userKeyPress(int keyAscii) {
     int key = keyAscii;
-    if (onKeyPress) onKeyPress(key);
-    if (key == 0 || !form_->isLoaded()) return;
+    if (!raise(onKeyPress, key) || key == 0) return;
     const std::size_t a = common::utf8Offset(text_, selStart_);
     const std::size_t b = common::utf8Offset(text_, selStart_ + selLength_);
     std::string t = text_;
@@ -365,9 +365,15 @@ void Control::userKeyPress(int keyAscii) {
     }
     selLength_ = 0;
     selStart_ = 0;
-    setText(t);
+    if (!changeText(t)) return;
     selStart_ = caret;
     markDirty();
+}
+
+void Control::userEdit(const std::string& text, int start, int length) {
+    if (!changeText(text)) return;
+    setSelStart(start);
+    setSelLength(length);
 }
 
 // ---- timer ----
@@ -384,10 +390,11 @@ void Control::timerSettingsChanged() {
 }
 
 void Control::userClick() {
-    if (!enabled_) return;
-    // A copy runs: a handler that unloads its window destroys this control and onClick.
-    if (const auto handler = onClick) handler();
+    if (enabled_) raise(onClick);
 }
+void Control::userMouseMove(int button, int shift, float x, float y) { raise(onMouseMove, button, shift, x, y); }
+void Control::userMouseDown(int button, int shift, float x, float y) { raise(onMouseDown, button, shift, x, y); }
+void Control::tick() { raise(onTimer); }
 
 void Control::bringToFront() {
     if (parent_ == nullptr) return;
