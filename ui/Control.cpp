@@ -225,7 +225,6 @@ void Control::setFont(const Font& f) { checkAlive(); assign(font_, f); }
 void Control::setPicture(const Picture& p) { checkAlive(); assign(picture_, p); }
 void Control::setDisabledPicture(const Picture& p) { checkAlive(); assign(disabledPicture_, p); }
 void Control::setStretch(bool v) { checkAlive(); assign(stretch_, v); }
-void Control::setWordWrap(bool v) { checkAlive(); assign(wordWrap_, v); }
 
 // ---- bars and slider ----
 
@@ -452,7 +451,6 @@ void Control::copyDesignTo(Control& c) const {
     c.picture_ = picture_;
     c.disabledPicture_ = disabledPicture_;
     c.stretch_ = stretch_;
-    c.wordWrap_ = wordWrap_;
     c.value_ = value_;
     c.min_ = min_;
     c.max_ = max_;

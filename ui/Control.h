@@ -126,8 +126,6 @@ public:
     void setDisabledPicture(const Picture& p);
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
-    bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool v);
 
     // ---- bars and slider ----
     int value() const { return value_; }
@@ -229,7 +227,6 @@ private:
         }
     }
     void timerSettingsChanged();
-    const Control& scaleOwner() const;
     // Writes the text and raises Change for a text box; false when the handler unloaded
     // the window, so this control is gone.
     bool changeText(const std::string& v);
@@ -276,7 +273,6 @@ private:
     Picture picture_;
     Picture disabledPicture_;
     bool stretch_ = false;
-    bool wordWrap_ = false;
 
     int value_ = 0, min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
 
