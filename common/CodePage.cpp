@@ -1,72 +1,34 @@
 #include "common/CodePage.h"
 
 #include <array>
-#include <cstdint>
+
+#include "common/Utf8.h"
 
 namespace common {
 namespace {
 
 // Characters of bytes 0x80..0x9F; the rest of the code page is the same as Latin-1.
-// The undefined bytes keep their own number.
+// Zero marks the five bytes the code page leaves undefined.
 constexpr std::array<char16_t, 32> High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       // 88..8F
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98..9F
 };
 
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += char(ch);
-    } else if (ch < 0x800) {
-        out += char(0xC0 | (ch >> 6));
-        out += char(0x80 | (ch & 0x3F));
-    } else {
-        out += char(0xE0 | (ch >> 12));
-        out += char(0x80 | ((ch >> 6) & 0x3F));
-        out += char(0x80 | (ch & 0x3F));
-    }
-}
-
-// The next character of UTF-8 text at `i`, advancing `i`; -1 for a malformed sequence
-// (one byte is consumed).
-long nextChar(std::string_view s, std::size_t& i) {
-    const auto lead = std::uint8_t(s[i++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t ch = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        ch = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        ch = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        ch = lead & 0x07;
-    } else {
-        return -1;
-    }
-    const std::size_t start = i;
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (std::uint8_t(s[i]) & 0xC0) != 0x80) {
-            i = start;
-            return -1;
-        }
-        ch = (ch << 6) | (std::uint8_t(s[i++]) & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-    if (ch < smallest[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
-        i = start;
-        return -1;
-    }
-    return long(ch);
-}
+bool inHigh(char32_t ch) { return ch >= 0x80 && ch < 0xA0; }
 
 }  // namespace
 
+char32_t cp1252Char(unsigned char b, Cp1252Undefined undefined) {
+    if (!inHigh(b)) return b;
+    if (const char16_t c = High[b - 0x80]) return c;
+    return undefined == Cp1252Undefined::Keep ? char32_t(b) : ReplacementChar;
+}
+
 int cp1252Byte(char32_t ch) {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return int(ch);
+    if (inHigh(ch) && High[ch - 0x80] == 0) return int(ch);  // an undefined byte, kept
     for (std::size_t b = 0; b < High.size(); ++b)
         if (High[b] == ch) return int(0x80 + b);
     return -1;
@@ -76,8 +38,8 @@ std::string toCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const long ch = nextChar(utf8, i);
-        const int b = ch < 0 ? -1 : cp1252Byte(char32_t(ch));
+        const auto ch = readUtf8(utf8, i);
+        const int b = ch ? cp1252Byte(*ch) : -1;
         out += b < 0 ? '?' : char(b);
     }
     return out;
@@ -86,10 +48,7 @@ std::string toCp1252(std::string_view utf8) {
 std::string fromCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes) {
-        const auto b = std::uint8_t(c);
-        appendUtf8(out, b >= 0x80 && b < 0xA0 ? char32_t(High[b - 0x80]) : char32_t(b));
-    }
+    for (const char c : bytes) appendUtf8(out, cp1252Char(static_cast<unsigned char>(c), Cp1252Undefined::Keep));
     return out;
 }
 

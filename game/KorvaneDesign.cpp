@@ -127,7 +127,6 @@ void designMap(Form& w) {
         hidden(inMap.label("Label5", 2725, 3080, 690, 405, " Target at", ui::Font{"Arial", 6.75f, true}));
     range.setBackColor(LightGrey);
     range.setAlignment(ui::Alignment::Center);
-    range.setWordWrap(true);
 
     inMap.timer("tmrBounce", 0);
     inMap.timer("tmrBounce2", 0);
@@ -252,7 +251,6 @@ void designGunPanel(Form& w, Control& strip) {
     Control& readout = transparent(inPanel.label("Label31", 3120, 500, 1335, 420, "Real time to impact:",
                                                  ui::Font{"Arial", 7.5f}));
     readout.setAlignment(ui::Alignment::Center);
-    readout.setWordWrap(true);
 
     Control& drag = inPanel.label("Label15", 4710, 300, 495, 255, "0", SmallBold);
     drag.setBackColor(White);
@@ -288,10 +286,7 @@ void designRadarScreen(Form& w, Control& strip) {
 // Column headings over the rounds fired, then the reachable maximum and the actual score.
 void designScoreBoard(Form& w, Control& strip) {
     ui::DesignBuilder inStrip(w, strip);
-    Control& heading =
-        hidden(transparent(inStrip.label("Label12", 11000, 45, 1860, 420, "  SHOTS      SCORE      FIRED",
-                                         SmallBold)));
-    heading.setWordWrap(true);
+    hidden(transparent(inStrip.label("Label12", 11000, 45, 1860, 420, "  SHOTS      SCORE      FIRED", SmallBold)));
     hidden(transparent(inStrip.label("Label22", 11820, 255, 1260, 210, " Max    Actual", SmallBold)));
     hidden(inStrip.line("Line19", 11000, 540, 12960, 540));
     hidden(inStrip.line("Line20", 11760, 60, 11760, 960));
@@ -313,10 +308,8 @@ void designControlStrip(Form& w) {
     strip.setBackColor(ui::sys::ButtonFace);
 
     hidden(inStrip.image("Image11", 120, 0, 255, 60, "panel-marker.png", true));
-    Control& instruction =
-        transparent(inStrip.label("Label4", 7860, 90, 2940, 900,
-                                  " To start Laser Radar Target          Aquisition, click Search (S)", SmallBold));
-    instruction.setWordWrap(true);
+    transparent(inStrip.label("Label4", 7860, 90, 2940, 900,
+                              " To start Laser Radar Target          Aquisition, click Search (S)", SmallBold));
     designScoreBoard(w, strip);
 
     designGunPanel(w, strip);

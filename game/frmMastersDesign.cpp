@@ -26,7 +26,6 @@ void frmMasters::design() {
                                {"Mural Script", 20.25f, true});
     heading.setAlignment(ui::Alignment::Center);
     heading.setBackStyle(ui::BackStyle::Transparent);
-    heading.setWordWrap(true);
 
     Control& list = b.at(Kind::ListBox, "List1", 2520, 2760, 6015, 2460);
     list.setBackColor(ui::rgb(0, 255, 255));

@@ -9,7 +9,7 @@
 //     ui::App app(host, folder);
 //     qtview::View view(app, host);      // attaches itself to the host
 //     host.dispatch([&] { app.form<Korvane>().show(); });
-//     return host.exec();                // or qtview::exec(host)
+//     return host.exec();
 //
 // or let a Runtime own them in that order:
 //
@@ -33,8 +33,6 @@
 #include "ui/App.h"
 
 namespace qtview {
-
-inline int exec(QtHost& host) { return host.exec(); }
 
 class Runtime {
 public:

@@ -107,7 +107,7 @@ public:
             const ui::Control* container = c.parent();
             const float x = container != nullptr ? float(container->fromTwX(xTw)) : xTw;
             const float y = container != nullptr ? float(container->fromTwY(yTw)) : yTw;
-            if (c.onMouseMove) c.onMouseMove(buttons, shift, x, y);
+            c.userMouseMove(buttons, shift, x, y);
         });
         return false;
     }

@@ -172,8 +172,10 @@ void ContainerWidget::mouseEvent(QMouseEvent* e, int what) {
         const float dy = target == &container ? 0.0f : target->topTw();
         const float x = float(container.fromTwX(xTw - dx));
         const float y = float(container.fromTwY(yTw - dy));
-        auto& h = what == MouseMove ? target->onMouseMove : target->onMouseDown;
-        if (h) h(buttons, shift, x, y);
+        if (what == MouseMove)
+            target->userMouseMove(buttons, shift, x, y);
+        else
+            target->userMouseDown(buttons, shift, x, y);
     });
 }
 
@@ -349,8 +351,8 @@ LineEditWidget::LineEditWidget(View& view, ui::Control& control, QWidget* parent
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         const std::string text = t.toStdString();
         input([this, text](ui::Control& c) {
-            c.setText(text);
-            selectionToModel(c);
+            const auto [start, length] = selectionInModel();
+            c.userEdit(text, start, length);
         });
     });
 }
@@ -374,7 +376,7 @@ int LineEditWidget::keyAscii(const QKeyEvent& e) {
     return common::cp1252Byte(ch) >= 0 ? int(ch) : int('?');
 }
 
-void LineEditWidget::selectionToModel(ui::Control& c) const {
+std::pair<int, int> LineEditWidget::selectionInModel() const {
     const QString t = text();
     int start = cursorPosition();
     int length = 0;
@@ -382,7 +384,12 @@ void LineEditWidget::selectionToModel(ui::Control& c) const {
         start = selectionStart();
         length = codePointsIn(t, selectionEnd()) - codePointsIn(t, start);
     }
-    c.setSelStart(codePointsIn(t, start));
+    return {codePointsIn(t, start), length};
+}
+
+void LineEditWidget::selectionToModel(ui::Control& c) const {
+    const auto [start, length] = selectionInModel();
+    c.setSelStart(start);
     c.setSelLength(length);
 }
 

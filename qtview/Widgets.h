@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/Control.h"
@@ -144,6 +145,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The widget's caret or selection as start and length in the model's characters.
+    std::pair<int, int> selectionInModel() const;
     void selectionToModel(ui::Control& c) const;
 };
 

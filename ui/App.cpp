@@ -12,7 +12,6 @@ App::App(Host& host, std::string folder) : host_(host), folder_(std::move(folder
 App::~App() {
     // Windows go before the scheduler their timers are registered with.
     loaded_.clear();
-    order_.clear();
     forms_.clear();
 }
 

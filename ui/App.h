@@ -39,7 +39,6 @@ public:
         if (it == forms_.end()) {
             auto f = std::make_unique<F>(*this);
             F& ref = *f;
-            order_.push_back(f.get());
             forms_.emplace(std::type_index(typeid(F)), std::move(f));
             return ref;
         }
@@ -88,7 +87,6 @@ private:
     Scheduler scheduler_;
     common::Random random_;
     std::unordered_map<std::type_index, std::unique_ptr<Form>> forms_;
-    std::vector<Form*> order_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
     std::vector<Form*> loaded_;
     std::uint64_t frontCounter_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Utf8.h"
 #include "ui/App.h"
 #include "ui/Form.h"
 
@@ -15,36 +16,6 @@ constexpr float PictureBorderInsetTw = 30;
 std::shared_ptr<const RichDocument> emptyDocument() {
     static const auto doc = std::make_shared<const RichDocument>();
     return doc;
-}
-
-// Code-point helpers for UTF-8 text, so selections count characters, not bytes.
-std::size_t byteOffset(const std::string& s, int chars) {
-    std::size_t i = 0;
-    for (int n = 0; n < chars && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-int charCount(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-std::string utf8(int code) {
-    std::string out;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-    return out;
 }
 }  // namespace
 
@@ -254,7 +225,6 @@ void Control::setFont(const Font& f) { checkAlive(); assign(font_, f); }
 void Control::setPicture(const Picture& p) { checkAlive(); assign(picture_, p); }
 void Control::setDisabledPicture(const Picture& p) { checkAlive(); assign(disabledPicture_, p); }
 void Control::setStretch(bool v) { checkAlive(); assign(stretch_, v); }
-void Control::setWordWrap(bool v) { checkAlive(); assign(wordWrap_, v); }
 
 // ---- bars and slider ----
 
@@ -268,7 +238,7 @@ void Control::setValue(int v) {
     if (v == value_) return;
     value_ = v;
     markDirty();
-    if (onChange) onChange();
+    raise(onChange);
 }
 void Control::setRange(int mn, int mx) {
     checkAlive();
@@ -294,41 +264,42 @@ void Control::userStep(int steps, bool page) {
 
 // ---- text ----
 
-void Control::setText(const std::string& v) {
+void Control::setText(const std::string& v) { changeText(v); }
+bool Control::changeText(const std::string& v) {
     checkAlive();
-    if (v == text_) return;
+    if (v == text_) return true;
     text_ = v;
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     selStart_ = std::min(selStart_, n);
     selLength_ = std::min(selLength_, n - selStart_);
     markDirty();
-    if (kind_ == Kind::TextBox && onChange) onChange();
+    return kind_ != Kind::TextBox || raise(onChange);
 }
 void Control::setSelStart(int v) {
     checkAlive();
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     assign(selStart_, std::clamp(v, 0, n));
     assign(selLength_, 0);
 }
 void Control::setSelLength(int v) {
     checkAlive();
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     assign(selLength_, std::clamp(v, 0, n - selStart_));
 }
 std::string Control::selText() const {
-    const std::size_t a = byteOffset(text_, selStart_);
-    const std::size_t b = byteOffset(text_, selStart_ + selLength_);
+    const std::size_t a = common::utf8Offset(text_, selStart_);
+    const std::size_t b = common::utf8Offset(text_, selStart_ + selLength_);
     return text_.substr(a, b - a);
 }
 void Control::userSelect(int start, int length) {
-    const int n = charCount(text_);
+    const int n = common::utf8Length(text_);
     const int s = std::clamp(start, 0, n);
     const int l = std::clamp(length, 0, n - s);
     if (s == selStart_ && l == selLength_) return;
     selStart_ = s;
     selLength_ = l;
     markDirty();
-    if (onSelChange) onSelChange();
+    raise(onSelChange);
 }
 void Control::setTextRTF(const std::string& rtf) {
     checkAlive();
@@ -370,31 +341,38 @@ void Control::setListIndex(int i) {
 }
 void Control::userKeyPress(int keyAscii) {
     int key = keyAscii;
-    if (onKeyPress) onKeyPress(key);
-    if (key == 0 || !form_->isLoaded()) return;
-    const std::size_t a = byteOffset(text_, selStart_);
-    const std::size_t b = byteOffset(text_, selStart_ + selLength_);
+    if (!raise(onKeyPress, key) || key == 0) return;
+    const std::size_t a = common::utf8Offset(text_, selStart_);
+    const std::size_t b = common::utf8Offset(text_, selStart_ + selLength_);
     std::string t = text_;
     int caret = selStart_;
     if (key == 8) {
         if (a != b) {
             t.erase(a, b - a);
         } else if (selStart_ > 0) {
-            const std::size_t p = byteOffset(text_, selStart_ - 1);
+            const std::size_t p = common::utf8Offset(text_, selStart_ - 1);
             t.erase(p, a - p);
             --caret;
         }
     } else if (key >= 32) {
-        t.replace(a, b - a, utf8(key));
+        std::string typed;
+        common::appendUtf8(typed, char32_t(key));
+        t.replace(a, b - a, typed);
         ++caret;
     } else {
         return;  // Enter and other control keys do not edit a single-line box
     }
     selLength_ = 0;
     selStart_ = 0;
-    setText(t);
+    if (!changeText(t)) return;
     selStart_ = caret;
     markDirty();
+}
+
+void Control::userEdit(const std::string& text, int start, int length) {
+    if (!changeText(text)) return;
+    setSelStart(start);
+    setSelLength(length);
 }
 
 // ---- timer ----
@@ -411,10 +389,11 @@ void Control::timerSettingsChanged() {
 }
 
 void Control::userClick() {
-    if (!enabled_) return;
-    // A copy runs: a handler that unloads its window destroys this control and onClick.
-    if (const auto handler = onClick) handler();
+    if (enabled_) raise(onClick);
 }
+void Control::userMouseMove(int button, int shift, float x, float y) { raise(onMouseMove, button, shift, x, y); }
+void Control::userMouseDown(int button, int shift, float x, float y) { raise(onMouseDown, button, shift, x, y); }
+void Control::tick() { raise(onTimer); }
 
 void Control::bringToFront() {
     if (parent_ == nullptr) return;
@@ -472,7 +451,6 @@ void Control::copyDesignTo(Control& c) const {
     c.picture_ = picture_;
     c.disabledPicture_ = disabledPicture_;
     c.stretch_ = stretch_;
-    c.wordWrap_ = wordWrap_;
     c.value_ = value_;
     c.min_ = min_;
     c.max_ = max_;

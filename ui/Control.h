@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Picture.h"
@@ -125,8 +126,6 @@ public:
     void setDisabledPicture(const Picture& p);
     bool stretch() const { return stretch_; }
     void setStretch(bool v);
-    bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool v);
 
     // ---- bars and slider ----
     int value() const { return value_; }
@@ -167,6 +166,9 @@ public:
     void setListIndex(int i);
     // A key typed by the user; the handler may change or swallow it (0).
     void userKeyPress(int keyAscii);
+    // An edit by the user that is no typed key (Delete, paste, cut, undo): the new text,
+    // raising Change, then the caret or selection the edit left.
+    void userEdit(const std::string& text, int selStart, int selLength);
 
     // ---- timer ----
     int interval() const { return interval_; }
@@ -175,6 +177,8 @@ public:
     std::uint64_t timerSeq = 0; // creation order, the tie-break of ticks due together
 
     // ---- events, set by the window class ----
+    // Every handler runs through raise(): it may unload its own window, which destroys
+    // this control and the handler with it.
     std::function<void()> onClick;
     std::function<void()> onDblClick;
     std::function<void()> onChange;
@@ -187,6 +191,11 @@ public:
 
     // What a user's click does: the click handler runs when the control is enabled.
     void userClick();
+    // What the mouse does over the control, at (x, y) in its container's units.
+    void userMouseMove(int button, int shift, float x, float y);
+    void userMouseDown(int button, int shift, float x, float y);
+    // One tick of a timer: its Timer handler runs (the scheduler's call).
+    void tick();
 
     // Puts the control on top of its siblings: drawn last, over the graphical controls
     // of its container (copies loaded later go on top again).
@@ -218,7 +227,21 @@ private:
         }
     }
     void timerSettingsChanged();
-    const Control& scaleOwner() const;
+    // Writes the text and raises Change for a text box; false when the handler unloaded
+    // the window, so this control is gone.
+    bool changeText(const std::string& v);
+
+    // Runs `handler` and tells whether this control still lives afterwards; the caller
+    // touches it, or its window, only then. A copy of the handler runs, because the
+    // stored one goes with this control when the handler unloads its window.
+    template <class... Params, class... Args>
+    bool raise(const std::function<void(Params...)>& handler, Args&&... args) {
+        if (!handler) return true;
+        const std::weak_ptr<char> alive = lifetime_;
+        const auto copy = handler;
+        copy(std::forward<Args>(args)...);
+        return !alive.expired();
+    }
 
     Kind kind_;
     std::string name_;
@@ -250,7 +273,6 @@ private:
     Picture picture_;
     Picture disabledPicture_;
     bool stretch_ = false;
-    bool wordWrap_ = false;
 
     int value_ = 0, min_ = 0, max_ = 32767, smallChange_ = 1, largeChange_ = 1;
 
@@ -263,6 +285,8 @@ private:
 
     int interval_ = 0;
     std::uint64_t revision_ = 0;
+    // Expires when the control is destroyed: how raise() sees that a handler unloaded it.
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>();
 };
 
 }  // namespace ui

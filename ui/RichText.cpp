@@ -29,12 +29,18 @@
 #include <map>
 #include <optional>
 
+#include "common/CodePage.h"
+#include "common/Utf8.h"
+
 namespace ui {
 namespace {
 
+using common::appendUtf8;
+using common::readUtf8;
+
 using Byte = unsigned char;
 
-constexpr char32_t Replacement = 0xFFFD;
+constexpr char32_t Replacement = common::ReplacementChar;
 constexpr std::size_t MaxDepth = 1000;
 constexpr std::size_t MaxWordLength = 32;
 constexpr std::int64_t ParamSaturation = 10'000'000'000;  // more than any int
@@ -45,39 +51,12 @@ constexpr std::size_t MaxTabStops = 64;
 
 // ---- Characters --------------------------------------------------------------------
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isControl(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
-// Windows-1252 from 0x80 to 0x9F; zero marks the unassigned bytes.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char32_t fromCp1252(Byte b) {
-    if (b < 0x80 || b >= 0xA0) return b;
-    const char16_t c = Cp1252High[b - 0x80];
-    return c ? c : Replacement;
-}
+// An unassigned Windows-1252 byte is no character in a document.
+char32_t fromCp1252(Byte b) { return common::cp1252Char(b, common::Cp1252Undefined::Replace); }
 
 // The Symbol font puts Greek letters and mathematical signs on Latin codes.
 constexpr std::u16string_view SymbolUpper = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
@@ -103,29 +82,6 @@ char32_t fromSymbol(Byte b) {
     for (const auto& s : SymbolSigns)
         if (s.code == b) return s.ch;
     return fromCp1252(b);
-}
-
-// Reads the UTF-8 sequence at s[i] and moves i past it; an invalid byte moves i by one
-// and gives nothing.
-std::optional<char32_t> readUtf8(std::string_view s, std::size_t& i) {
-    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};  // by length: no overlongs
-    const Byte lead = Byte(s[i]);
-    const std::size_t len = lead < 0x80   ? 1
-                            : lead < 0xC0 ? 0
-                            : lead < 0xE0 ? 2
-                            : lead < 0xF0 ? 3
-                            : lead < 0xF8 ? 4
-                                          : 0;
-    if (len == 0 || s.size() - i < len) return ++i, std::nullopt;
-    char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k) {
-        const Byte b = Byte(s[i + k]);
-        if ((b & 0xC0) != 0x80) return ++i, std::nullopt;
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < Least[len] || c > 0x10FFFF || isSurrogate(c)) return ++i, std::nullopt;
-    i += len;
-    return c;
 }
 
 // ---- Plain text ----------------------------------------------------------------------

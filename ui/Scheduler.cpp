@@ -58,8 +58,9 @@ void Scheduler::runDue() {
             bool& flag;
             ~Reset() { flag = false; }
         } reset{inTick_};
-        // A copy runs: a handler that unloads its window destroys `next` and its onTimer.
-        if (const auto handler = next->onTimer) handler();
+        // The handler may unload its window and destroy `next`: the next round looks
+        // the timers up afresh.
+        next->tick();
     }
     notify();
 }

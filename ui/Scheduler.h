@@ -30,7 +30,6 @@ public:
     // Runs every tick due at the Host's clock, earliest first. Does nothing when called
     // from inside a tick.
     void runDue();
-    bool inTick() const { return inTick_; }
     // The program ended: no timer ticks again, not even one already due again because
     // the tick that ended the program ran longer than its interval.
     void stopAll();

@@ -27,7 +27,23 @@ TEST(CodePageTest, CharactersAndTheirBytes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(common::toCp1252(c.utf8), c.bytes) << c.what;
-        if (c.bytes.find('?') == std::string::npos) EXPECT_EQ(common::fromCp1252(c.bytes), c.utf8) << c.what;
+        if (c.bytes.find('?') == std::string::npos) {
+            EXPECT_EQ(common::fromCp1252(c.bytes), c.utf8) << c.what;
+        }
+    }
+}
+
+// The five bytes the code page leaves undefined: kept as themselves where a file is
+// rewritten, no character where text is only shown. The defined bytes read the same
+// either way.
+TEST(CodePageTest, UndefinedBytesAreKeptOrReplacedAsAsked) {
+    using common::Cp1252Undefined;
+    for (int b = 0; b < 256; ++b) {
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        const char32_t kept = common::cp1252Char(static_cast<unsigned char>(b), Cp1252Undefined::Keep);
+        const char32_t shown = common::cp1252Char(static_cast<unsigned char>(b), Cp1252Undefined::Replace);
+        EXPECT_EQ(common::cp1252Byte(kept), b) << b;
+        EXPECT_EQ(shown, undefined ? U'\uFFFD' : kept) << b;
     }
 }
 
