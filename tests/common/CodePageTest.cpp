@@ -27,7 +27,9 @@ TEST(CodePageTest, CharactersAndTheirBytes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(common::toCp1252(c.utf8), c.bytes) << c.what;
-        if (c.bytes.find('?') == std::string::npos) EXPECT_EQ(common::fromCp1252(c.bytes), c.utf8) << c.what;
+        if (c.bytes.find('?') == std::string::npos) {
+            EXPECT_EQ(common::fromCp1252(c.bytes), c.utf8) << c.what;
+        }
     }
 }
 
