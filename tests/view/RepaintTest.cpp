@@ -152,24 +152,24 @@ using SweepRepaintTest = ProgramViewTest;
 
 TEST_F(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
     auto& k = app->form<game::Korvane>();
-    // The test steps the sweep itself, one tick at a time: the timers' own ticks would
-    // come at the pace of the machine and add steps of their own between two looks.
-    k.tmrBounce->onTimer = nullptr;
-    k.tmrBounce2->onTimer = nullptr;
 
     // What the map repaints, and how often any widget paints: the window's update comes
-    // after the event that changed it, on a timer of the platform.
+    // after the event that changed it, on a timer of the platform. A full repaint for
+    // comparison paints too, and is not counted.
+    bool grabbing = false;
     struct PaintLog : QObject {
+        const bool& grabbing;
         long painted = 0;
         int paints = 0;
+        explicit PaintLog(const bool& g) : grabbing(g) {}
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) {
+            if (e->type() == QEvent::Paint && !grabbing) {
                 painted += area(static_cast<QPaintEvent*>(e)->region());
                 ++paints;
             }
             return false;
         }
-    } log, anyWidget;
+    } log(grabbing), anyWidget(grabbing);
     QCoreApplication::instance()->installEventFilter(&anyWidget);
     // Runs `event` and waits for the map's repaint that follows it.
     auto repaintAfter = [&](const std::function<void()>& event) {
@@ -179,6 +179,10 @@ TEST_F(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
     };
 
     host.dispatch([&] { k.show(); });
+    // The test steps the sweep itself, one tick at a time: the timers' own ticks would
+    // come at the pace of the machine and add steps of their own between two looks.
+    k.tmrBounce->onTimer = nullptr;
+    k.tmrBounce2->onTimer = nullptr;
     QWidget* win = view->window(k);
     ASSERT_NE(win, nullptr);
     QWidget* map = view->widget(*k.Picture2);
@@ -187,7 +191,12 @@ TEST_F(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
     ASSERT_TRUE(runUntil([&] { return log.paints > 0; })) << "the window was never painted";
 
     auto onScreen = [&] { return win->screen()->grabWindow(win->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
-    auto full = [&] { return win->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto full = [&] {
+        grabbing = true;
+        const QImage image = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        grabbing = false;
+        return image;
+    };
     // Whether the window's backing store holds what a full repaint draws. An update may
     // come in more than one pass: a few further passes are waited for; stale pixels stay
     // stale, and no further pass comes.
