@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 
 #include "qtview/Runtime.h"
@@ -39,6 +40,8 @@ TEST_F(HostTest, TimerTicksInTheRealEventLoop) {
 
 TEST_F(HostTest, NoTimerRunningArmsNothingAndIdles) {
     shown();
+    // Showing the window is work: its first paint comes before the measurement.
+    ASSERT_TRUE(runUntil([&] { return window()->windowHandle() != nullptr && window()->windowHandle()->isExposed(); }));
     const auto starts = host.timerStarts();
     const auto firings = host.timerFirings();
     EXPECT_FALSE(host.timerArmed());
