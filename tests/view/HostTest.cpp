@@ -40,11 +40,11 @@ TEST_F(HostTest, TimerTicksInTheRealEventLoop) {
 
 TEST_F(HostTest, NoTimerRunningArmsNothingAndIdles) {
     shown();
-    // Showing the window is work: its first paint comes before the measurement.
-    ASSERT_TRUE(runUntil([&] { return window()->windowHandle() != nullptr && window()->windowHandle()->isExposed(); }));
     const auto starts = host.timerStarts();
     const auto firings = host.timerFirings();
     EXPECT_FALSE(host.timerArmed());
+    // Showing the window is work: its first paint comes before the processor time is measured.
+    ASSERT_TRUE(runUntil([&] { return window()->windowHandle() != nullptr && window()->windowHandle()->isExposed(); }));
     const std::clock_t cpu0 = std::clock();
     QElapsedTimer wall;
     wall.start();
