@@ -36,8 +36,20 @@ void TestHost::advance(double ms) {
         if (!due || *due > target) break;
         if (*due > clock_) clock_ = *due;
         app_->scheduler().runDue();
+        // Every tick due by now has run and moved on; a timer still due here (a tick
+        // asked for from inside a tick) would hold this loop for ever.
+        const auto after = app_->scheduler().nextDue();
+        if (after && *after <= clock_) throw std::logic_error("a timer tick stays due: time cannot pass inside a tick");
     }
     clock_ = target;
+}
+
+bool TestHost::advanceUntil(const std::function<bool()>& done, double stepMs, int maxSteps) {
+    for (int step = 0; step < maxSteps; ++step) {
+        if (done()) return true;
+        advance(stepMs);
+    }
+    return done();
 }
 
 int TestHost::msgBox(const std::string& prompt, int buttons, const std::string& title) {

@@ -5,6 +5,7 @@
 // is a fresh temporary folder with the program's data copied in, removed afterwards.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
 
     // Lets `ms` milliseconds pass, running every timer tick due on the way in order.
     void advance(double ms);
+    // Lets time pass in steps of `stepMs` until `done` holds, at most `maxSteps` steps;
+    // true when done. A test asserts on the answer, so a program that never gets there
+    // fails the test at once instead of holding up the run.
+    bool advanceUntil(const std::function<bool()>& done, double stepMs, int maxSteps);
     // For a handler that takes `ms` of real time: the clock moves on, no tick runs.
     void spend(double ms) { clock_ += ms; }
 

@@ -117,11 +117,12 @@ TEST_F(RadarTest, NoAcquisitionByTheLeftWall) {
     EXPECT_EQ(w.Shape2->left(), gg.PosX);
     EXPECT_EQ(w.Shape2->width(), widthBefore);
     std::size_t next = near + 1;
-    while (free[next].x <= 200) {
+    while (next < free.size() && free[next].x <= 200) {
         h.advance(50);
         EXPECT_FALSE(w.cmdMagnify->enabled());
         ++next;
     }
+    ASSERT_LT(next, free.size()) << "the sweep never left the left wall";
     h.advance(50);
     EXPECT_TRUE(w.cmdMagnify->enabled());
     EXPECT_EQ(w.Line3->x1(), free[next].x);

@@ -61,7 +61,7 @@ TEST_F(TrajectoryTest, TheTickBelowGroundEndsTheFlight) {
     fire();
     // The velocity titles, which the preview emptied, are back.
     EXPECT_EQ(w.Label22->caption() + " " + w.Label24->caption(), "Velocity in x-dir (m/s): Velocity in y-dir (m/s):");
-    while (w.PosY >= 0) nextTick();
+    ASSERT_TRUE(host.advanceUntil([&] { return w.PosY < 0; }, 1, 60000)) << "the flight stopped above the launch level";
     const float firstBelow = w.FlightTime;
     EXPECT_TRUE(w.Timer1->enabled());
     EXPECT_EQ(host.beeps, 1);

@@ -29,8 +29,7 @@ protected:
     // Lets time pass until the animation has run one more tick (at most 5 s).
     void nextTick() {
         const float t = w.FlightTime;
-        for (int ms = 0; ms < 5000 && w.FlightTime == t && w.Timer1->enabled(); ++ms) host.advance(1);
-        ASSERT_NE(w.FlightTime, t) << "no animation tick came";
+        ASSERT_TRUE(host.advanceUntil([&] { return w.FlightTime != t; }, 1, 5000)) << "no animation tick came";
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) nextTick();

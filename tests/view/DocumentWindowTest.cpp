@@ -55,10 +55,12 @@ protected:
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment f = it.fragment();
                 const QRawFont face = QRawFont::fromFont(f.charFormat().font());
-                for (const char32_t c : f.text().toUcs4())
-                    if (c > ' ' && c != QChar::LineSeparator)
-                        EXPECT_TRUE(face.supportsCharacter(c)) << "no glyph for U+" << std::hex << unsigned(c) << " in "
-                                                           << f.charFormat().font().family().toStdString();
+                for (const char32_t c : f.text().toUcs4()) {
+                    if (c > ' ' && c != QChar::LineSeparator) {
+                        EXPECT_TRUE(face.supportsCharacter(c)) << "no glyph for U+" << std::hex << unsigned(c)
+                                                               << " in " << f.charFormat().font().family().toStdString();
+                    }
+                }
             }
             const bool code = b.begin() != b.end() && QFontInfo(b.begin().fragment().charFormat().font()).fixedPitch();
             if (code && !b.text().trimmed().isEmpty()) {

@@ -15,12 +15,6 @@ class GameViewTest : public ProgramViewTest {
 protected:
     game::Korvane& korvane() { return app->form<game::Korvane>(); }
 
-    // A picture made by the test, saved beside the windows' screenshots.
-    static QImage save(const QImage& image, const char* name) {
-        QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        image.save(QString(KORVANE_SCREENSHOT_DIR) + "/" + name);
-        return image;
-    }
     using ProgramViewTest::shot;
     QImage shot(const char* name) { return shot(korvane(), name); }
 };

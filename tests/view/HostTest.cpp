@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 
 #include "qtview/Runtime.h"
@@ -42,6 +43,8 @@ TEST_F(HostTest, NoTimerRunningArmsNothingAndIdles) {
     const auto starts = host.timerStarts();
     const auto firings = host.timerFirings();
     EXPECT_FALSE(host.timerArmed());
+    // Showing the window is work: its first paint comes before the processor time is measured.
+    ASSERT_TRUE(runUntil([&] { return window()->windowHandle() != nullptr && window()->windowHandle()->isExposed(); }));
     const std::clock_t cpu0 = std::clock();
     QElapsedTimer wall;
     wall.start();

@@ -51,10 +51,12 @@ protected:
         return shot(w, name);
     }
     // A widget as it stands (a window or a part of one), saved under `name`.
-    static QImage shot(QWidget* w, const char* name) {
-        QImage image = w->grab().toImage();
+    static QImage shot(QWidget* w, const char* name) { return save(w->grab().toImage(), name); }
+    // A picture, saved under `name` in the screenshot folder.
+    static QImage save(const QImage& image, const char* name) {
         QDir().mkpath(KORVANE_SCREENSHOT_DIR);
-        // A run at 200% keeps its own copies beside the normal ones.
+        // A run at 200% keeps its own copies beside the normal ones: the two runs may
+        // write at the same time.
         QString file = QString(KORVANE_SCREENSHOT_DIR) + "/" + name;
         if (image.devicePixelRatio() >= 2) file = qtview::highDensityPath(file);
         image.save(file);

@@ -98,8 +98,9 @@ TEST_F(RenderTest, FontTableMapsTheWindowsFacesToInstalledOnes) {
     // The script face is not one of the sans faces.
     EXPECT_NE(qtview::fontFace("Mural Script").family, qtview::fontFace("Arial").family);
     // A face listed with its foundry ("Z003 [urw]") is found by its name all the same.
-    if (!installed.filter(QRegularExpression("^Z003( \\[|$)")).isEmpty())
+    if (!installed.filter(QRegularExpression("^Z003( \\[|$)")).isEmpty()) {
         EXPECT_TRUE(qtview::fontFace("Mural Script").family.startsWith("Z003"));
+    }
 }
 
 TEST_F(RenderTest, SystemColoursComeFromOneTable) {

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "game/Korvane.h"
 #include "qtview/Painting.h"
@@ -151,80 +152,93 @@ using SweepRepaintTest = ProgramViewTest;
 
 TEST_F(SweepRepaintTest, PartialRepaintsEqualAFullRepaintPixelForPixel) {
     auto& k = app->form<game::Korvane>();
+
+    // What the map repaints, and how often any widget paints: the window's update comes
+    // after the event that changed it, on a timer of the platform. A full repaint for
+    // comparison paints too, and is not counted.
+    bool grabbing = false;
+    struct PaintLog : QObject {
+        const bool& grabbing;
+        long painted = 0;
+        int paints = 0;
+        explicit PaintLog(const bool& g) : grabbing(g) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && !grabbing) {
+                painted += area(static_cast<QPaintEvent*>(e)->region());
+                ++paints;
+            }
+            return false;
+        }
+    } log(grabbing), anyWidget(grabbing);
+    QCoreApplication::instance()->installEventFilter(&anyWidget);
+    // Runs `event` and waits for the map's repaint that follows it.
+    auto repaintAfter = [&](const std::function<void()>& event) {
+        const int before = log.paints;
+        host.dispatch(event);
+        return runUntil([&] { return log.paints > before; });
+    };
+
     host.dispatch([&] { k.show(); });
+    // The test steps the sweep itself, one tick at a time: the timers' own ticks would
+    // come at the pace of the machine and add steps of their own between two looks.
+    k.tmrBounce->onTimer = nullptr;
+    k.tmrBounce2->onTimer = nullptr;
     QWidget* win = view->window(k);
     ASSERT_NE(win, nullptr);
     QWidget* map = view->widget(*k.Picture2);
     ASSERT_NE(map, nullptr);
-
-    // What each tick repaints of the map.
-    struct PaintLog : QObject {
-        long painted = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted += area(static_cast<QPaintEvent*>(e)->region());
-            return false;
-        }
-    } log;
     map->installEventFilter(&log);
+    ASSERT_TRUE(runUntil([&] { return log.paints > 0; })) << "the window was never painted";
 
-    // Runs the event loop until a spell of 15 ms passes without any widget painting:
-    // the window's update may come on a timer of the platform.
-    struct Painting : QObject {
-        int events = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest) ++events;
-            return false;
-        }
-    } painting;
-    QCoreApplication::instance()->installEventFilter(&painting);
-    auto settle = [&](int quietMs = 15) {
-        int seen = -1;
-        while (seen != painting.events) {
-            seen = painting.events;
-            QElapsedTimer spell;
-            spell.start();
-            while (spell.elapsed() < quietMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-    };
     auto onScreen = [&] { return win->screen()->grabWindow(win->winId()).toImage().convertToFormat(QImage::Format_RGB32); };
-    auto full = [&] { return win->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    settle();
-    ASSERT_TRUE(sameDrawing(onScreen(), full())) << "the first frame";
+    auto full = [&] {
+        grabbing = true;
+        const QImage image = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        grabbing = false;
+        return image;
+    };
+    // Whether the window's backing store holds what a full repaint draws. An update may
+    // come in more than one pass: a few further passes are waited for; stale pixels stay
+    // stale, and no further pass comes.
+    auto matches = [&](const std::string& what) {
+        QImage shown = onScreen(), drawn = full();
+        for (int pass = 0; pass < 10 && !sameDrawing(shown, drawn); ++pass) {
+            const int before = anyWidget.paints;
+            if (!runUntil([&] { return anyWidget.paints > before; })) break;
+            shown = onScreen();
+            drawn = full();
+        }
+        if (sameDrawing(shown, drawn)) return true;
+        shown.save(QString(KORVANE_SCREENSHOT_DIR) + "/sweep-partial.png");
+        drawn.save(QString(KORVANE_SCREENSHOT_DIR) + "/sweep-full.png");
+        ADD_FAILURE() << what << ": the repainted window differs from a full repaint";
+        return false;
+    };
+    ASSERT_TRUE(matches("the first frame"));
 
     app->random().script(0.7f);
-    host.dispatch([&] { k.cmdSearch->userClick(); });
-    k.StopDepth = 32000;  // sweeps on without acquiring
-    settle();
+    ASSERT_TRUE(repaintAfter([&] {
+        k.cmdSearch->userClick();
+        k.StopDepth = 32000;  // sweeps on without acquiring
+    })) << "the search did not repaint the map";
+    ASSERT_TRUE(matches("the search"));
     long painted = 0, boxes = 0;
     bool turned = false;
     for (int tick = 0; tick < 60; ++tick) {  // across the map, back from the right wall and further
         const QRectF before = QRectF(QPointF(k.Line2->x1Tw(), k.Line2->y1Tw()), QPointF(k.Line2->x2Tw(), k.Line2->y2Tw()));
         log.painted = 0;
-        host.dispatch([&] {
+        ASSERT_TRUE(repaintAfter([&] {
             if (k.tmrBounce->enabled())
                 k.tmrBounce_Timer();
             else
                 k.tmrBounce2_Timer();
-        });
-        settle();
+        })) << "tick " << tick << " did not repaint the map";
+        ASSERT_TRUE(matches("tick " + std::to_string(tick)));
         const QRectF after = QRectF(QPointF(k.Line2->x1Tw(), k.Line2->y1Tw()), QPointF(k.Line2->x2Tw(), k.Line2->y2Tw()));
         painted += log.painted;
         turned = turned || k.tmrBounce2->enabled();
         boxes += long((before.normalized().width() * before.normalized().height() +
                        after.normalized().width() * after.normalized().height()) / 225);
-        QImage shown = onScreen(), drawn = full();
-        if (!sameDrawing(shown, drawn)) {
-            // On a loaded machine the platform's update can come late: wait longer once.
-            // Stale pixels stay stale however long the wait.
-            settle(250);
-            shown = onScreen();
-            drawn = full();
-        }
-        if (!sameDrawing(shown, drawn)) {
-            shown.save(QString(KORVANE_SCREENSHOT_DIR) + "/sweep-partial.png");
-            drawn.save(QString(KORVANE_SCREENSHOT_DIR) + "/sweep-full.png");
-            FAIL() << "tick " << tick << ": the repainted window differs from a full repaint";
-        }
     }
     EXPECT_TRUE(turned) << "the sweep should have turned at the right wall";
     // Bands, not bounding boxes: a small part of what the beam's boxes cover.

@@ -6,10 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -17,6 +15,7 @@
 
 #include "qtview/QtHost.h"
 #include "qtview/View.h"
+#include "tests/view/EventWait.h"
 #include "tests/view/TestWindow.h"
 #include "ui/App.h"
 
@@ -46,19 +45,6 @@ protected:
     }
     QWidget* window() { return view.window(app.form<TestWindow>()); }
 
-    // Runs the event loop until `done` or the timeout; true when done. Waits for events
-    // (a 10 ms wake-up checks `done`), never spins.
-    static bool runUntil(const std::function<bool()>& done, int timeoutMs = 2000) {
-        QElapsedTimer t;
-        t.start();
-        QTimer wake;
-        wake.start(10);
-        while (!done()) {
-            if (t.elapsed() >= timeoutMs) return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
-    }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
