@@ -21,6 +21,12 @@
 //  - Control characters other than tab are no text; source CR and LF are ignored.
 //  - Text after the document group closes is still read; a stray '}' is ignored.
 //  - Groups nest at most MaxDepth deep; deeper groups share the innermost state.
+//  - Spacing before and after a paragraph and its indents are capped, as font sizes
+//    are, at the largest values a word processor writes.
+//  - A paragraph longer than a view can lay out quickly is broken into pieces, after a
+//    blank where one comes in time: the pieces read as one paragraph with a line break.
+//  - Reading stops once the document holds as much text or as many paragraphs as a
+//    view is given to lay out; the document then says it was cut.
 
 #include <algorithm>
 #include <array>
@@ -48,6 +54,8 @@ constexpr int MaxHalfPoints = 3276;
 constexpr int MaxFallbackChars = 16;
 constexpr int DefaultHalfPoints = 24;
 constexpr std::size_t MaxTabStops = 64;
+constexpr int MaxSpacingTw = 31680;  // 1584 pt before or after a paragraph
+constexpr int MaxIndentTw = 31680;   // 22 inches either way
 
 // ---- Characters --------------------------------------------------------------------
 
@@ -84,19 +92,49 @@ char32_t fromSymbol(Byte b) {
     return fromCp1252(b);
 }
 
+// ---- Limits --------------------------------------------------------------------------
+
+// Counts the characters of the paragraph being read and of the whole document. The break
+// of a long paragraph waits for its next character, so that a paragraph that ends right
+// at the limit gains no empty piece.
+class TextBudget {
+public:
+    bool breakDue() const {
+        return chars_ >= MaxParagraphChars || (chars_ >= BreakAfterBlankChars && afterBlank_);
+    }
+    bool textFull() const { return total_ >= MaxDocumentChars; }
+    void add(char32_t c) {
+        ++chars_;
+        ++total_;
+        afterBlank_ = c == ' ' || c == '\t';
+    }
+    void paragraphEnded() {
+        chars_ = 0;
+        afterBlank_ = false;
+    }
+
+private:
+    std::size_t chars_ = 0;
+    std::size_t total_ = 0;
+    bool afterBlank_ = false;
+};
+
 // ---- Plain text ----------------------------------------------------------------------
 
 RichDocument readPlainText(std::string_view s) {
     RichDocument doc;
+    TextBudget budget;
     std::string text;
     auto endParagraph = [&] {
+        if (doc.paragraphs.size() >= MaxDocumentParagraphs) return void(doc.cut = true);
         RichParagraph p;
         if (!text.empty()) p.runs.emplace_back().text = std::move(text);
         text.clear();
         doc.paragraphs.push_back(std::move(p));
+        budget.paragraphEnded();
     };
     std::size_t i = s.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < s.size()) {
+    while (i < s.size() && !doc.cut) {
         if (s[i] == '\r' || s[i] == '\n') {
             i += (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ? 2 : 1;
             endParagraph();
@@ -104,7 +142,12 @@ RichDocument readPlainText(std::string_view s) {
         }
         const std::size_t at = i;
         const char32_t c = readUtf8(s, i).value_or(fromCp1252(Byte(s[at])));
-        if (!isControl(c)) appendUtf8(text, c);
+        if (isControl(c)) continue;
+        if (budget.breakDue()) endParagraph();
+        if (budget.textFull() || doc.paragraphs.size() >= MaxDocumentParagraphs) doc.cut = true;
+        if (doc.cut) break;
+        appendUtf8(text, c);
+        budget.add(c);
     }
     if (!text.empty() || doc.paragraphs.empty()) endParagraph();
     return doc;
@@ -366,6 +409,8 @@ private:
     Colour colourOf(int n) const;
     void takeParagraphFormat();
     void endParagraph();
+    void breakParagraph();
+    void closeParagraph();
     RichDocument finish();
 
     std::vector<Group> groups_{Group{}};  // groups_[0] is outside any group
@@ -373,6 +418,9 @@ private:
     RichDocument doc_;
     RichParagraph paragraph_;
     std::size_t pendingCells_ = 0;
+    TextBudget budget_;
+    bool continued_ = false;  // the paragraph goes on from a piece broken off before it
+    bool cut_ = false;
     int fallbackLeft_ = 0;
     char32_t highSurrogate_ = 0;
     std::string bytes_;  // text bytes not yet decoded
@@ -389,7 +437,7 @@ private:
 
 RichDocument RtfReader::read(std::string_view rtf) {
     Lexer lexer(rtf);
-    for (Token t = lexer.next(); t.type != Token::End; t = lexer.next()) {
+    for (Token t = lexer.next(); t.type != Token::End && !cut_; t = lexer.next()) {
         if (t.type != Token::Text && t.type != Token::Hex) flushBytes();
         switch (t.type) {
             case Token::Open: openGroup(); break;
@@ -535,7 +583,9 @@ void RtfReader::textWord(const Keyword& k, const Token& t) {
         case Op::Spacing: {
             float* field[] = {&g.para.leftIndentTw, &g.para.rightIndentTw, &g.para.firstIndentTw,
                               &g.para.spaceBeforeTw, &g.para.spaceAfterTw};
-            if (t.hasParam) *field[k.arg] = float(p);
+            const bool space = k.arg == SpaceBefore || k.arg == SpaceAfter;
+            if (t.hasParam)
+                *field[k.arg] = float(space ? std::clamp(p, 0, MaxSpacingTw) : std::clamp(p, -MaxIndentTw, MaxIndentTw));
             break;
         }
         case Op::Char: emit(char32_t(k.arg)); break;
@@ -650,12 +700,18 @@ void RtfReader::put(char32_t c) {
 
 void RtfReader::appendText(char32_t c) {
     const CharFormat& f = top().chr;
-    if (f.hidden) return;
+    if (f.hidden || cut_) return;
+    if (budget_.breakDue()) breakParagraph();
+    if (budget_.textFull() || doc_.paragraphs.size() >= MaxDocumentParagraphs) cut_ = true;
+    if (cut_) return;
     takeParagraphFormat();
     std::string& text = runFor(f).text;
-    text.append(pendingCells_, '\t');
-    pendingCells_ = 0;
+    for (; pendingCells_ > 0; --pendingCells_) {
+        text += '\t';
+        budget_.add('\t');
+    }
     appendUtf8(text, c);
+    budget_.add(c);
 }
 
 // The last run when it has the format, else a new one.
@@ -685,24 +741,51 @@ Colour RtfReader::colourOf(int n) const {
     return n >= 0 && std::size_t(n) < colours_.size() ? colours_[std::size_t(n)] : 0;
 }
 
+// A piece that goes on from a broken-off one starts where a wrapped line would: with no
+// first-line indent and no space before.
 void RtfReader::takeParagraphFormat() {
     std::vector<RichRun> runs = std::move(paragraph_.runs);
     paragraph_ = top().para;
     paragraph_.runs = std::move(runs);
+    if (continued_) {
+        paragraph_.firstIndentTw = 0;
+        paragraph_.spaceBeforeTw = 0;
+    }
 }
 
 void RtfReader::endParagraph() {
     dropLoneSurrogate();
     takeParagraphFormat();
+    closeParagraph();
+    continued_ = false;
+    pendingCells_ = 0;
+}
+
+// Ends the piece read so far of a paragraph too long to lay out whole, with no space
+// after it; the paragraph goes on in the next piece with the same format.
+void RtfReader::breakParagraph() {
+    takeParagraphFormat();
+    paragraph_.spaceAfterTw = 0;
+    closeParagraph();
+    continued_ = true;
+}
+
+// A paragraph past the last one a document keeps ends the reading.
+void RtfReader::closeParagraph() {
+    if (doc_.paragraphs.size() >= MaxDocumentParagraphs) {
+        cut_ = true;
+        return;
+    }
     doc_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = RichParagraph{};
-    pendingCells_ = 0;
+    budget_.paragraphEnded();
 }
 
 RichDocument RtfReader::finish() {
     dropLoneSurrogate();
     if (!paragraph_.runs.empty() || doc_.paragraphs.empty())
         doc_.paragraphs.push_back(std::move(paragraph_));
+    doc_.cut = cut_;
     return std::move(doc_);
 }
 

@@ -2,6 +2,7 @@
 // A formatted document read from rich text (RTF), with no toolkit in it: the view turns
 // it into its own text document, the model takes the plain text for selections.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,20 @@ struct RichParagraph {
     std::vector<float> tabStopsTw;  // left-aligned stops, in the order given
 };
 
+// What a view is given to lay out, so that any document opens at once. Qt's layout time
+// grows with the square of a paragraph's length where no blank breaks it, so a longer
+// paragraph is broken in pieces: after a blank once it holds BreakAfterBlankChars
+// characters, and anywhere at MaxParagraphChars. A document keeps at most
+// MaxDocumentChars characters in MaxDocumentParagraphs paragraphs (about what Qt fills
+// and lays out in a fraction of a second); the rest is not read.
+constexpr std::size_t BreakAfterBlankChars = 2000;
+constexpr std::size_t MaxParagraphChars = 4000;
+constexpr std::size_t MaxDocumentChars = 1'000'000;
+constexpr std::size_t MaxDocumentParagraphs = 20'000;
+
 struct RichDocument {
     std::vector<RichParagraph> paragraphs;
+    bool cut = false;  // text followed that was not read, past the limits above
     // The document's text, paragraphs separated by CR LF, as a rich text box reports it.
     std::string plainText() const;
 };

@@ -242,9 +242,10 @@ TEST(RichTextFormat, ParagraphsTakeTheFormatAtTheirMark) {
         {"line, page and escaped newline break paragraphs",
          "a\\line b\\page c\\\nd",
          {"a|L|0|0|0|0", "b|L|0|0|0|0", "c|L|0|0|0|0", "d|L|0|0|0|0"}},
-        {"huge and negative numbers clamp",
-         R"(\li99999999999\fi-99999999999 a)",
-         {"a|L|2.14748e+09|-2.14748e+09|0|0"}},
+        {"indents and spacing are capped at a word processor's largest",
+         R"(\li99999999999\fi-99999999999\sb10000000\sa-240 a)",
+         {"a|L|31680|-31680|31680|0"}},
+        {"negative spacing is none", R"(\li-31681\sb-1\sa31681 a)", {"a|L|-31680|0|0|31680"}},
         {"nothing at all", "", {"|L|0|0|0|0"}},
     };
     for (const auto& c : cases) {
@@ -353,6 +354,91 @@ TEST(RichTextRobustness, DeepNestingIsCappedAndUnwindsCleanly) {
                             std::string(depth, '}') + "y{\\b z}}");
     EXPECT_EQ(runsOf(d),
               (std::vector<std::string>{"x||12|bi|000000", "y||12|i|000000", "z||12|bi|000000"}));
+}
+
+// Paragraphs longer than a view lays out at once are broken in pieces that read as one
+// paragraph: each piece but the last ends after a blank once it is long enough, or at
+// the hard limit where no blank comes.
+TEST(RichTextLimits, LongParagraphsAreBrokenInPieces) {
+    constexpr std::size_t soft = ui::BreakAfterBlankChars, hard = ui::MaxParagraphChars;
+    std::string words;
+    while (words.size() < 3 * hard) words += "word ";
+    const std::string run(2 * hard + 5, 'x');
+    const struct {
+        const char* what;
+        std::string input;
+        std::vector<std::size_t> pieces;  // characters in each paragraph
+    } cases[] = {
+        {"a run without a blank, plain", run, {hard, hard, 5}},
+        {"a run without a blank, RTF", "{\\rtf1 " + run + "}", {hard, hard, 5}},
+        {"words break after the first blank past the soft limit", words,
+         {soft, soft, soft, soft, soft, words.size() - 5 * soft}},
+        {"a paragraph right at the limit gains no empty piece", std::string(hard, 'y') + "\r\nz", {hard, 1}},
+        {"characters are counted, not bytes", std::string(2 * hard, '\xE9'), {hard, hard}},
+        {"short paragraphs stay whole", "one\r\ntwo", {3, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto d = parseRtf(c.input);
+        std::vector<std::size_t> pieces;
+        std::string joined;
+        for (const auto& p : d.paragraphs) {
+            std::string text;
+            for (const auto& r : p.runs) text += r.text;
+            std::size_t chars = 0;
+            for (unsigned char b : text) chars += (b & 0xC0) != 0x80;
+            pieces.push_back(chars);
+            joined += text;
+        }
+        EXPECT_EQ(pieces, c.pieces);
+        EXPECT_FALSE(d.cut);
+        if (c.input.find('\r') == std::string::npos && c.input[0] != '\xE9') {
+            EXPECT_NE(c.input.find(joined), std::string::npos) << "no character lost or added";
+        }
+    }
+    // The pieces keep the paragraph's format; only its first has the first-line indent
+    // and the space before, only its last the space after.
+    const auto d = parseRtf(doc(R"(\li720\fi-360\sb120\sa240 )" + run + R"(\par next)"));
+    EXPECT_EQ(paragraphsOf(d), (std::vector<std::string>{run.substr(0, hard) + "|L|720|-360|120|0",
+                                                         run.substr(0, hard) + "|L|720|0|0|0", "xxxxx|L|720|0|0|240",
+                                                         "next|L|720|-360|120|240"}));
+}
+
+// Past the most a view is given to lay out, reading stops and the document says so; a
+// document right at the limits is whole.
+TEST(RichTextLimits, ReadingStopsAtTheDocumentLimits) {
+    constexpr std::size_t maxParagraphs = ui::MaxDocumentParagraphs, maxChars = ui::MaxDocumentChars;
+    std::string lines, rtfPars = "{\\rtf1 ";
+    for (std::size_t i = 0; i < maxParagraphs; ++i) lines += "a\n", rtfPars += "a\\par ";
+    std::string text;
+    while (text.size() < maxChars) text += "abc ";
+    text.resize(maxChars);
+    const struct {
+        const char* what;
+        std::string input;
+        std::size_t paragraphs;
+        std::size_t chars;
+        bool cut;
+    } cases[] = {
+        {"as many lines as a document keeps", lines, maxParagraphs, maxParagraphs, false},
+        {"one line more", lines + "b", maxParagraphs, maxParagraphs, true},
+        {"an empty line more", lines + "\n", maxParagraphs, maxParagraphs, true},
+        {"as many RTF paragraphs as a document keeps", rtfPars + "}", maxParagraphs, maxParagraphs, false},
+        {"one RTF paragraph more", rtfPars + "\\par}", maxParagraphs, maxParagraphs, true},
+        {"as much text as a document keeps", text, maxChars / ui::BreakAfterBlankChars, maxChars, false},
+        {"one character more", text + "d", maxChars / ui::BreakAfterBlankChars, maxChars, true},
+        {"one character more, RTF", "{\\rtf1 " + text + "d}", maxChars / ui::BreakAfterBlankChars, maxChars, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto d = parseRtf(c.input);
+        std::size_t chars = 0;
+        for (const auto& p : d.paragraphs)
+            for (const auto& r : p.runs) chars += r.text.size();
+        EXPECT_EQ(d.paragraphs.size(), c.paragraphs);
+        EXPECT_EQ(chars, c.chars);
+        EXPECT_EQ(d.cut, c.cut);
+    }
 }
 
 // A sample in the shape of the game's Help pages, for mutation.
