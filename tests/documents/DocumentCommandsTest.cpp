@@ -2,8 +2,10 @@
 // driven through the main window's menu items as a user chooses them.
 
 #include <filesystem>
+#include <fstream>
 
 #include "documents/Analysis.h"
+#include "documents/DocumentFile.h"
 #include "documents/DocumentLayout.h"
 #include "freefall/projectile.h"
 #include "trajectory/frmTrajectory.h"
@@ -260,6 +262,10 @@ TEST_F(DocumentsTest, UnreadableDocumentsAreReportedAndChangeNothing) {
         {&k.mnuRules, "Help/Rules.rtf", [](const std::string& p, const std::string&) { fs::remove(p); }, "file not found"},
         {&k.mnuPhysics, "Help/Analysis.rtf",
          [](const std::string& p, const std::string&) { fs::remove(p), fs::create_directory(p); }, "Is a directory"},
+        // Refused by its size alone: the file is sparse and never read.
+        {&k.mnuCodeSegment, "Help/Code.rtf",
+         [](const std::string& p, const std::string&) { fs::resize_file(p, documents::MaxDocumentBytes + 1); },
+         "too large (8388609 bytes, more than 8 MiB)"},
         {&k.mnuPrint, "Help/Printing.rtf",
          [](const std::string&, const std::string& folder) {
              fs::remove_all(folder + "/Help");
@@ -293,14 +299,44 @@ TEST_F(DocumentsTest, AFirstDocumentThatCannotBeReadOpensNoWindow) {
 }
 
 TEST_F(DocumentsTest, UnreadableReadmeIsReportedAndItsBoxHiddenAgain) {
-    fs::remove(host.path("Readme.rtf"));
-    fs::create_directory(host.path("Readme.rtf"));
-    k.mnuReadme->userClick();
-    ASSERT_EQ(host.messageBoxes.size(), 1u);
-    EXPECT_NE(host.messageBoxes[0].prompt.find(host.path("Readme.rtf")), std::string::npos);
-    EXPECT_FALSE(k.txtReadme->visible());
-    EXPECT_FALSE(k.cmdCloseReadme->visible());
-    EXPECT_FALSE(host.ended);
+    const struct {
+        void (*spoil)(const std::string& path);
+        const char* fault;
+    } cases[] = {
+        {[](const std::string& p) { fs::remove(p), fs::create_directory(p); }, "Is a directory"},
+        {[](const std::string& p) {
+             fs::remove_all(p);
+             std::ofstream(p).close();
+             fs::resize_file(p, 9 << 20);
+         },
+         "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        c.spoil(host.path("Readme.rtf"));
+        host.messageBoxes.clear();
+        k.mnuReadme->userClick();
+        ASSERT_EQ(host.messageBoxes.size(), 1u);
+        EXPECT_NE(host.messageBoxes[0].prompt.find(host.path("Readme.rtf")), std::string::npos);
+        EXPECT_NE(host.messageBoxes[0].prompt.find(c.fault), std::string::npos) << host.messageBoxes[0].prompt;
+        EXPECT_FALSE(k.txtReadme->visible());
+        EXPECT_FALSE(k.cmdCloseReadme->visible());
+        EXPECT_FALSE(host.ended);
+    }
+}
+
+// A document of the largest size opens; what it holds past the most a view lays out at
+// once is not read.
+TEST_F(DocumentsTest, ADocumentOfTheLargestSizeOpensCut) {
+    std::string text;
+    while (text.size() < documents::MaxDocumentBytes) text += "One more line of a very long document.\r\n";
+    text.resize(documents::MaxDocumentBytes);
+    writeFile(host.path("Help/Code.rtf"), text);
+    k.mnuCodeSegment->userClick();
+    EXPECT_TRUE(host.messageBoxes.empty());
+    ASSERT_TRUE(a().visible());
+    EXPECT_TRUE(a().rtbMath->document().cut);
+    EXPECT_EQ(a().rtbMath->text().substr(0, 40), "One more line of a very long document.\r\n");
 }
 
 TEST_F(DocumentsTest, AFileThatIsNotRtfIsShownAsPlainText) {
