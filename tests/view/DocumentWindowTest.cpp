@@ -17,11 +17,14 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <fstream>
+#include <string>
 
 #include "documents/Analysis.h"
 #include "freefall/projectile.h"
 #include "trajectory/frmTrajectory.h"
 #include "qtview/RichTextView.h"
+#include "ui/RichText.h"
 #include "tests/view/GameViewFixture.h"
 
 namespace {
@@ -204,6 +207,100 @@ TEST_F(DocumentWindowTest, ButtonsOpenTheDemonstratorsAndCancelClosesThemAll) {
     EXPECT_EQ(view->window(analysis()), nullptr);
     EXPECT_EQ(view->window(proj), nullptr);
     EXPECT_EQ(view->window(traj), nullptr);
+}
+
+// Documents that once kept Qt's layout busy for good, in the document window and in the
+// readme box. Their spacing is capped, and a page that would grow taller than the limit
+// is cut with a note; each check of the layout comes only after what keeps it bounded.
+TEST_F(DocumentWindowTest, DocumentsTallerThanTheLayoutCanTakeOpenCutShort) {
+    std::string spaced = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}";
+    for (int i = 1; i <= 15; ++i) spaced += "\\sb10000000 Rule " + std::to_string(i) + "\\par ";
+    spaced += "}";
+    std::string huge = "{\\rtf1\\ansi\\fs3276 ";
+    for (int i = 0; i < 4500; ++i) huge += "Big\\par ";
+    huge += "}";
+    const std::string folderPath = folder.path().toStdString();
+    const struct {
+        const char* what;
+        const char* file;
+        const std::string& rtf;
+        bool cut;
+    } cases[] = {
+        {"15 paragraphs with a huge space before each", "Help/Rules.rtf", spaced, false},
+        {"4,500 paragraphs at the largest font", "Help/Rules.rtf", huge, true},
+        {"the same in the readme box", "Readme.rtf", huge, true},
+    };
+    // What the box will be given, in a document that is never laid out: only if it is
+    // bounded may the window open, or a fault would hang the test instead of failing it.
+    auto expectBounded = [](const QTextDocument& doc, bool cut) {
+        double spacing = 0;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            spacing += b.blockFormat().topMargin() + b.blockFormat().bottomMargin();
+        EXPECT_LT(spacing, qtview::MaxShownHeightPx);
+        EXPECT_EQ(qtview::shownCut(doc), cut);
+        if (cut) {
+            EXPECT_LT(doc.blockCount(), 4500);
+            EXPECT_EQ(doc.lastBlock().text().toStdString(), "The rest of this document is too long to be shown.");
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument unlaid;
+        qtview::fillDocument(unlaid, ui::parseRtf(c.rtf));
+        expectBounded(unlaid, c.cut);
+        ASSERT_FALSE(HasFailure());
+
+        std::ofstream(folderPath + "/" + c.file, std::ios::binary) << c.rtf;
+        const bool readme = std::string(c.file) == "Readme.rtf";
+        host.dispatch([&] { (readme ? korvane().mnuReadme : korvane().mnuRules)->userClick(); });
+        QTextEdit* edit = editOf(readme ? *korvane().txtReadme : *analysis().rtbMath);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible());
+        QTextDocument* doc = edit->document();
+        expectBounded(*doc, c.cut);
+        EXPECT_LT(doc->documentLayout()->documentSize().height(), qtview::MaxShownHeightPx);
+        EXPECT_TRUE(doc->lastBlock().isVisible());
+        // The note is none of the document's text: selecting everything selects what is shown.
+        edit->selectAll();
+        const std::string selected = readme ? korvane().txtReadme->selText() : analysis().rtbMath->selText();
+        EXPECT_EQ(selected.find("too long"), std::string::npos);
+        EXPECT_NE(selected.find(c.cut ? "Big" : "Rule 15"), std::string::npos);
+    }
+}
+
+// Laid out at the measuring width, a page over the limit ends after the last line that
+// fits, inside a paragraph if need be, followed by the note; places in the note are the
+// end of the text shown. A document the reader cut gets the same note.
+TEST(RichTextView, ADocumentOverTheHeightLimitEndsAfterTheLastLineThatFits) {
+    ui::RichDocument rich;
+    ui::RichParagraph tall;
+    tall.runs.push_back({std::string(6000, 'W'), "Arial", 150});  // one letter a line
+    rich.paragraphs = {tall};
+    QTextDocument qd;
+    qd.setTextWidth(qtview::MeasureWidthPx);
+    qtview::fillDocument(qd, rich);
+    ASSERT_TRUE(qtview::shownCut(qd));
+    ASSERT_EQ(qd.blockCount(), 2);
+    const int shown = int(qd.begin().text().size());
+    EXPECT_GT(shown, 1000);
+    EXPECT_LT(shown, 6000);
+    const double height = qd.documentLayout()->documentSize().height();
+    EXPECT_LE(height, qtview::MaxShownHeightPx);
+    EXPECT_GT(height, qtview::MaxShownHeightPx - 2 * qd.begin().layout()->lineAt(0).height() - 100);
+    EXPECT_EQ(qtview::modelPosition(qd, qd.lastBlock().position() + 5), shown);
+    EXPECT_EQ(qtview::qtPosition(qd, 5999), shown);
+
+    ui::RichDocument short_;
+    short_.paragraphs = {ui::RichParagraph{}};
+    short_.paragraphs[0].runs.push_back({"Read so far", "Arial", 10});
+    short_.cut = true;
+    qtview::fillDocument(qd, short_);
+    EXPECT_TRUE(qtview::shownCut(qd));
+    EXPECT_EQ(qd.begin().text(), QStringLiteral("Read so far"));
+    short_.cut = false;
+    qtview::fillDocument(qd, short_);
+    EXPECT_FALSE(qtview::shownCut(qd));
+    EXPECT_EQ(qd.blockCount(), 1);
 }
 
 TEST(RichTextView, FormulasKeepTheirRaisedAndLoweredPartsTabsAndIndents) {
