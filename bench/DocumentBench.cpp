@@ -1,10 +1,15 @@
 // What a user waits for when choosing a Help document: reading the RTF, and the whole
-// command with the view's sync, the rich text laid out into the window and a repaint.
+// command with the view's sync, the rich text laid out into the window and a repaint; the
+// same for the worst documents a user could put in its place.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <fstream>
@@ -48,5 +53,67 @@ void BM_ShowDocumentWithView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowDocumentWithView)->Unit(benchmark::kMillisecond);
+
+// The worst documents a user could put in the Help folder, from the click on Code to the
+// whole page laid out and painted: each must open, or be refused, within a second.
+struct HostileDocument {
+    const char* name;
+    std::string (*make)();
+};
+
+std::string repeated(const std::string& piece, std::size_t bytes) {
+    std::string s;
+    s.reserve(bytes + piece.size());
+    while (s.size() < bytes) s += piece;
+    s.resize(bytes);
+    return s;
+}
+
+constexpr std::size_t Largest = std::size_t(8) << 20;  // the largest document opened
+
+const HostileDocument Hostile[] = {
+    {"10 MB in one paragraph, refused", [] { return repeated("Words in one paragraph ", 10'000'000); }},
+    {"8 MiB in one paragraph", [] { return repeated("Words in one paragraph ", Largest); }},
+    {"500 KB without a blank", [] { return std::string(500'000, 'x'); }},
+    {"8 MiB without a blank", [] { return std::string(Largest, 'x'); }},
+    {"8 MiB of short lines", [] { return repeated("A short line.\r\n", Largest); }},
+    {"8 MiB of empty paragraphs", [] { return "{\\rtf1 " + repeated("\\par ", Largest - 8) + "}"; }},
+    {"8 MiB, a new format every letter",
+     [] { return "{\\rtf1 " + repeated("\\b a\\b0\\i b\\i0 ", Largest - 8) + "}"; }},
+    {"8 MiB of the smallest letters", [] { return "{\\rtf1\\fs1 " + repeated("tiny words ", Largest - 12) + "}"; }},
+    {"4,500 paragraphs at the largest font", [] { return "{\\rtf1\\fs3276 " + repeated("Big\\par ", 4500 * 9) + "}"; }},
+    {"15 paragraphs with a huge space before",
+     [] { return "{\\rtf1 " + repeated("\\sb10000000 Rule\\par ", 15 * 21) + "}"; }},
+};
+
+void BM_OpenHostileDocument(benchmark::State& state) {
+    const HostileDocument& d = Hostile[state.range(0)];
+    state.SetLabel(d.name);
+    QTemporaryDir folder;
+    std::filesystem::copy(dataFolder(), folder.path().toStdString(), std::filesystem::copy_options::recursive);
+    std::ofstream(folder.path().toStdString() + "/Help/Code.rtf", std::ios::binary) << d.make();
+    qtview::QtHost host;
+    ui::App app{host, folder.path().toStdString()};
+    qtview::View view{app, host};
+    game::Korvane& k = app.form<game::Korvane>();
+    host.dispatch([&] { k.show(); });
+    for (auto _ : state) {
+        // Introduction first, so that every Code command fills the box anew.
+        state.PauseTiming();
+        host.dispatch([&] { k.mnuIntro->userClick(); });
+        state.ResumeTiming();
+        // A refusal's message box is closed as soon as it is shown.
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        host.dispatch([&] { k.mnuCodeSegment->userClick(); });
+        if (QWidget* w = view.window(app.form<documents::Analysis>())) {
+            auto* edit = dynamic_cast<QTextEdit*>(view.widget(*app.form<documents::Analysis>().rtbMath));
+            if (edit != nullptr) benchmark::DoNotOptimize(edit->document()->documentLayout()->documentSize());
+            w->repaint();
+        }
+    }
+}
+BENCHMARK(BM_OpenHostileDocument)->DenseRange(0, std::size(Hostile) - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -25,8 +25,8 @@
 //    are, at the largest values a word processor writes.
 //  - A paragraph longer than a view can lay out quickly is broken into pieces, after a
 //    blank where one comes in time: the pieces read as one paragraph with a line break.
-//  - Reading stops once the document holds as much text or as many paragraphs as a
-//    view is given to lay out; the document then says it was cut.
+//  - Reading stops once the document holds as much as a view is given to lay out; the
+//    document then says it was cut.
 
 #include <algorithm>
 #include <array>
@@ -94,28 +94,30 @@ char32_t fromSymbol(Byte b) {
 
 // ---- Limits --------------------------------------------------------------------------
 
-// Counts the characters of the paragraph being read and of the whole document. The break
-// of a long paragraph waits for its next character, so that a paragraph that ends right
-// at the limit gains no empty piece.
+// Counts the characters of the paragraph being read and the layout work of the whole
+// document. The break of a long paragraph waits for its next character, so that a
+// paragraph that ends right at the limit gains no empty piece.
 class TextBudget {
 public:
     bool breakDue() const {
         return chars_ >= MaxParagraphChars || (chars_ >= BreakAfterBlankChars && afterBlank_);
     }
-    bool textFull() const { return total_ >= MaxDocumentChars; }
+    bool full() const { return work_ >= MaxLayoutWork; }
     void add(char32_t c) {
         ++chars_;
-        ++total_;
+        work_ += layoutWork(1, 0, 0);
         afterBlank_ = c == ' ' || c == '\t';
     }
-    void paragraphEnded() {
+    void runAdded() { work_ += layoutWork(0, 1, 0); }
+    void paragraphAdded() {
+        work_ += layoutWork(0, 0, 1);
         chars_ = 0;
         afterBlank_ = false;
     }
 
 private:
     std::size_t chars_ = 0;
-    std::size_t total_ = 0;
+    std::size_t work_ = 0;
     bool afterBlank_ = false;
 };
 
@@ -125,13 +127,19 @@ RichDocument readPlainText(std::string_view s) {
     RichDocument doc;
     TextBudget budget;
     std::string text;
-    auto endParagraph = [&] {
-        if (doc.paragraphs.size() >= MaxDocumentParagraphs) return void(doc.cut = true);
+    auto addParagraph = [&] {
         RichParagraph p;
         if (!text.empty()) p.runs.emplace_back().text = std::move(text);
         text.clear();
         doc.paragraphs.push_back(std::move(p));
-        budget.paragraphEnded();
+        budget.paragraphAdded();
+    };
+    // A paragraph past the work a document keeps ends the reading; its text so far stays.
+    auto endParagraph = [&] {
+        if (budget.full())
+            doc.cut = true;
+        else
+            addParagraph();
     };
     std::size_t i = s.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (i < s.size() && !doc.cut) {
@@ -144,12 +152,13 @@ RichDocument readPlainText(std::string_view s) {
         const char32_t c = readUtf8(s, i).value_or(fromCp1252(Byte(s[at])));
         if (isControl(c)) continue;
         if (budget.breakDue()) endParagraph();
-        if (budget.textFull() || doc.paragraphs.size() >= MaxDocumentParagraphs) doc.cut = true;
+        if (budget.full()) doc.cut = true;
         if (doc.cut) break;
+        if (text.empty()) budget.runAdded();
         appendUtf8(text, c);
         budget.add(c);
     }
-    if (!text.empty() || doc.paragraphs.empty()) endParagraph();
+    if (!text.empty() || doc.paragraphs.empty()) addParagraph();
     return doc;
 }
 
@@ -702,7 +711,7 @@ void RtfReader::appendText(char32_t c) {
     const CharFormat& f = top().chr;
     if (f.hidden || cut_) return;
     if (budget_.breakDue()) breakParagraph();
-    if (budget_.textFull() || doc_.paragraphs.size() >= MaxDocumentParagraphs) cut_ = true;
+    if (budget_.full()) cut_ = true;
     if (cut_) return;
     takeParagraphFormat();
     std::string& text = runFor(f).text;
@@ -726,6 +735,7 @@ RichRun& RtfReader::runFor(const CharFormat& f) {
             r.underline == f.underline && r.colour == colour && r.shift == f.shift)
             return runs.back();
     }
+    budget_.runAdded();
     return runs.emplace_back(
         RichRun{{}, font, size, f.bold, f.italic, f.underline, colour, f.shift});
 }
@@ -770,15 +780,16 @@ void RtfReader::breakParagraph() {
     continued_ = true;
 }
 
-// A paragraph past the last one a document keeps ends the reading.
+// A paragraph past the work a document keeps ends the reading; what it holds so far is
+// kept as the last paragraph.
 void RtfReader::closeParagraph() {
-    if (doc_.paragraphs.size() >= MaxDocumentParagraphs) {
+    if (budget_.full()) {
         cut_ = true;
         return;
     }
     doc_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = RichParagraph{};
-    budget_.paragraphEnded();
+    budget_.paragraphAdded();
 }
 
 RichDocument RtfReader::finish() {

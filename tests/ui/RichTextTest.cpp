@@ -361,8 +361,9 @@ TEST(RichTextRobustness, DeepNestingIsCappedAndUnwindsCleanly) {
 // the hard limit where no blank comes.
 TEST(RichTextLimits, LongParagraphsAreBrokenInPieces) {
     constexpr std::size_t soft = ui::BreakAfterBlankChars, hard = ui::MaxParagraphChars;
-    std::string words;
-    while (words.size() < 3 * hard) words += "word ";
+    std::string words;  // a blank at the end of every piece
+    while (words.size() < 6 * soft) words += "word ";
+    ASSERT_EQ(soft % 5, 0u);
     const std::string run(2 * hard + 5, 'x');
     const struct {
         const char* what;
@@ -371,8 +372,7 @@ TEST(RichTextLimits, LongParagraphsAreBrokenInPieces) {
     } cases[] = {
         {"a run without a blank, plain", run, {hard, hard, 5}},
         {"a run without a blank, RTF", "{\\rtf1 " + run + "}", {hard, hard, 5}},
-        {"words break after the first blank past the soft limit", words,
-         {soft, soft, soft, soft, soft, words.size() - 5 * soft}},
+        {"words break after the first blank past the soft limit", words, std::vector<std::size_t>(words.size() / soft, soft)},
         {"a paragraph right at the limit gains no empty piece", std::string(hard, 'y') + "\r\nz", {hard, 1}},
         {"characters are counted, not bytes", std::string(2 * hard, '\xE9'), {hard, hard}},
         {"short paragraphs stay whole", "one\r\ntwo", {3, 3}},
@@ -404,41 +404,54 @@ TEST(RichTextLimits, LongParagraphsAreBrokenInPieces) {
                                                          "next|L|720|-360|120|240"}));
 }
 
-// Past the most a view is given to lay out, reading stops and the document says so; a
-// document right at the limits is whole.
-TEST(RichTextLimits, ReadingStopsAtTheDocumentLimits) {
-    constexpr std::size_t maxParagraphs = ui::MaxDocumentParagraphs, maxChars = ui::MaxDocumentChars;
-    std::string lines, rtfPars = "{\\rtf1 ";
-    for (std::size_t i = 0; i < maxParagraphs; ++i) lines += "a\n", rtfPars += "a\\par ";
-    std::string text;
-    while (text.size() < maxChars) text += "abc ";
-    text.resize(maxChars);
+// Past the most a view is given to lay out, reading stops and the document says so;
+// a document within the limit is read whole.
+std::size_t layoutWorkOf(const ui::RichDocument& d) {
+    std::size_t chars = 0, runs = 0;
+    for (const auto& p : d.paragraphs)
+        for (const auto& r : p.runs) {
+            ++runs;
+            for (unsigned char b : r.text) chars += (b & 0xC0) != 0x80;
+        }
+    return ui::layoutWork(chars, runs, d.paragraphs.size());
+}
+
+TEST(RichTextLimits, ReadingStopsAtTheLayoutWorkADocumentKeeps) {
+    // Twice the most a document keeps, in each of the shapes that cost the most: `piece`
+    // repeated until it has cost that much, at `work` each.
+    auto twice = [](const std::string& piece, std::size_t work) {
+        std::string s;
+        for (std::size_t w = 0; w < 2 * ui::MaxLayoutWork; w += work) s += piece;
+        return s;
+    };
     const struct {
         const char* what;
         std::string input;
-        std::size_t paragraphs;
-        std::size_t chars;
-        bool cut;
     } cases[] = {
-        {"as many lines as a document keeps", lines, maxParagraphs, maxParagraphs, false},
-        {"one line more", lines + "b", maxParagraphs, maxParagraphs, true},
-        {"an empty line more", lines + "\n", maxParagraphs, maxParagraphs, true},
-        {"as many RTF paragraphs as a document keeps", rtfPars + "}", maxParagraphs, maxParagraphs, false},
-        {"one RTF paragraph more", rtfPars + "\\par}", maxParagraphs, maxParagraphs, true},
-        {"as much text as a document keeps", text, maxChars / ui::BreakAfterBlankChars, maxChars, false},
-        {"one character more", text + "d", maxChars / ui::BreakAfterBlankChars, maxChars, true},
-        {"one character more, RTF", "{\\rtf1 " + text + "d}", maxChars / ui::BreakAfterBlankChars, maxChars, true},
+        {"text in long paragraphs", twice("words and words ", ui::layoutWork(16, 0, 0))},
+        {"short lines", twice("line\r\n", ui::layoutWork(4, 1, 1))},
+        {"empty paragraphs", "{\\rtf1 " + twice("\\par ", ui::layoutWork(0, 0, 1)) + "}"},
+        {"a change of format with every letter", "{\\rtf1 " + twice("\\b a\\b0 b", ui::layoutWork(2, 2, 0)) + "}"},
     };
+    // One step past the limit at most: a character, a run and a paragraph.
+    constexpr std::size_t step = ui::layoutWork(1, 1, 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto d = parseRtf(c.input);
-        std::size_t chars = 0;
-        for (const auto& p : d.paragraphs)
-            for (const auto& r : p.runs) chars += r.text.size();
-        EXPECT_EQ(d.paragraphs.size(), c.paragraphs);
-        EXPECT_EQ(chars, c.chars);
-        EXPECT_EQ(d.cut, c.cut);
+        EXPECT_TRUE(d.cut);
+        EXPECT_LE(layoutWorkOf(d), ui::MaxLayoutWork + step);
+        EXPECT_GT(layoutWorkOf(d), ui::MaxLayoutWork - step);
+        // What is kept is the document's beginning.
+        const auto whole = d.plainText();
+        EXPECT_EQ(whole.substr(0, 4), parseRtf(c.input.substr(0, 40)).plainText().substr(0, 4));
     }
+    // Just within the limit nothing is lost.
+    std::string lines;
+    for (std::size_t w = 0; w + ui::layoutWork(4, 1, 1) <= ui::MaxLayoutWork; w += ui::layoutWork(4, 1, 1))
+        lines += "line\r\n";
+    const auto d = parseRtf(lines);
+    EXPECT_FALSE(d.cut);
+    EXPECT_EQ(d.plainText() + "\r\n", lines);
 }
 
 // A sample in the shape of the game's Help pages, for mutation.
