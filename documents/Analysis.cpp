@@ -28,7 +28,7 @@ void Analysis::cmdCopy_Click() {
 // front and back to that point.
 void Analysis::OpenDemonstrator(ui::Form& demonstrator) {
     demonstrator.show();
-    if (MainWindow != nullptr) PlaceDemonstrator(demonstrator, *MainWindow);
+    if (MainWindow.form != nullptr) PlaceDemonstrator(demonstrator, *MainWindow.form);
 }
 
 void Analysis::cmdFreeFall_Click() { OpenDemonstrator(app().form<freefall::projectile>()); }
@@ -38,10 +38,8 @@ void Analysis::cmdTrajectory_Click() { OpenDemonstrator(app().form<trajectory::f
 // Closes this window first, then the demonstrators; one that is not open is left alone.
 void Analysis::cmdCancel_Click() {
     unload();
-    if (MainWindow != nullptr && MainWindow->isLoaded()) {
-        MainWindow->control("Label28").setVisible(false);
-        MainWindow->control("Label29").setVisible(false);
-    }
+    if (MainWindow.form != nullptr && MainWindow.form->isLoaded() && MainWindow.showPlaceNames)
+        MainWindow.showPlaceNames(false);
     if (auto* w = app().existing<trajectory::frmTrajectory>()) w->unload();
     if (auto* w = app().existing<freefall::projectile>()) w->unload();
 }

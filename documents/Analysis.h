@@ -4,6 +4,7 @@
 // that open the demonstrators. The main window's document commands size, place and
 // fill it (DocumentLayout.h); its design is in AnalysisDesign.cpp.
 
+#include "documents/MainWindowLink.h"
 #include "ui/App.h"
 #include "ui/Form.h"
 
@@ -15,7 +16,7 @@ public:
 
     // The main window, whose place the demonstrators follow and whose place names
     // Cancel hides. Set by the document commands, the only way the window is shown.
-    ui::Form* MainWindow = nullptr;
+    MainWindowLink MainWindow;
 
     ui::Ref rtbMath{this, "rtbMath"};
     ui::Ref cmdFreeFall{this, "cmdFreeFall"};

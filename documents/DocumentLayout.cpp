@@ -1,5 +1,7 @@
 #include "documents/DocumentLayout.h"
 
+#include <algorithm>
+
 #include "common/AppPath.h"
 #include "common/FileError.h"
 #include "common/SharedState.h"
@@ -20,12 +22,6 @@ const DocumentLayout CodeLayout        {"Computer Code", "Help\\Code.rtf",      
 const DocumentLayout PrintingLayout    {"Print",         "Help\\Printing.rtf",     5730, 4500, 5730, 3430, 3495, 3600, 1260, 3600, Placement::MidMain,         false, false};
 // clang-format on
 
-std::span<const DocumentLayout* const> documentLayouts() {
-    static const DocumentLayout* const rows[] = {&IntroductionLayout, &ScenarioLayout, &RulesLayout,
-                                                 &AnalysisLayout,     &CodeLayout,     &PrintingLayout};
-    return rows;
-}
-
 void PlaceBesideMain(ui::Form& window, const ui::Form& korvane) {
     window.setLeft(common::sng(double(korvane.left()) + 80));
     window.setTop(common::sng(double(korvane.top()) + 340));
@@ -43,7 +39,15 @@ void PlaceMidMainScenario(ui::Form& window, const ui::Form& korvane) {
     window.setTop(common::sng(double(korvane.height()) / 2));
 }
 
-void ShowDocument(ui::Form& korvane, const DocumentLayout& row) {
+float HeightHoldingControls(const ui::Form& window, float height) {
+    float lowest = 0;
+    for (const auto& c : window.children())
+        if (c->visible()) lowest = std::max(lowest, c->topTw() + c->heightTw());
+    return std::max(height, lowest + ui::FrameHeightTw);
+}
+
+void ShowDocument(const MainWindowLink& main, const DocumentLayout& row) {
+    ui::Form& korvane = *main.form;
     ui::App& app = korvane.app();
     // The file is read first, so a document that cannot be read changes nothing.
     const std::string path = common::appFile(app.global<common::SharedState>().AppPath, row.file);
@@ -56,27 +60,26 @@ void ShowDocument(ui::Form& korvane, const DocumentLayout& row) {
     }
     Analysis& w = app.form<Analysis>();
     w.load();
-    w.MainWindow = &korvane;
-    // 1.-2. Size, then place by the new size.
+    w.MainWindow = main;
+    // Title, text box, place names and buttons first, so that the size can hold the
+    // buttons: the rows of Rules and Scenario leave their client areas a few twips short
+    // of the buttons' lower edge. The window is then placed by the size it has.
+    w.setCaption(row.title);
+    w.rtbMath->setWidth(row.textWidth);
+    w.rtbMath->setHeight(row.textHeight);
+    if (main.showPlaceNames) main.showPlaceNames(row.placeNames);
+    w.cmdFreeFall->setVisible(row.demonstrators);
+    w.cmdTrajectory->setVisible(row.demonstrators);
+    w.cmdCancel->move(row.cancelLeft, row.cancelTop);
+    w.cmdCopy->move(row.copyLeft, row.copyTop);
     w.setWidth(row.width);
-    w.setHeight(row.height);
+    w.setHeight(HeightHoldingControls(w, row.height));
     switch (row.placement) {
         case Placement::BesideMain: PlaceBesideMain(w, korvane); break;
         case Placement::MidMain: PlaceMidMain(w, korvane); break;
         case Placement::MidMainScenario: PlaceMidMainScenario(w, korvane); break;
     }
-    // 3.-7. The title, the text box's size, the place names on the map, the demonstrator
-    // buttons and the places of Cancel and Copy.
-    w.setCaption(row.title);
-    w.rtbMath->setWidth(row.textWidth);
-    w.rtbMath->setHeight(row.textHeight);
-    korvane.control("Label28").setVisible(row.placeNames);
-    korvane.control("Label29").setVisible(row.placeNames);
-    w.cmdFreeFall->setVisible(row.demonstrators);
-    w.cmdTrajectory->setVisible(row.demonstrators);
-    w.cmdCancel->move(row.cancelLeft, row.cancelTop);
-    w.cmdCopy->move(row.copyLeft, row.copyTop);
-    // 8.-9. The document into the text box, and the window shown.
+    // Then the document into the text box, and the window shown.
     w.rtbMath->setTextRTF(rtf);
     w.show();
 }

@@ -3,8 +3,7 @@
 // place the document window beside or over the main window, and ShowDocument, which
 // sizes, places, titles, lays out, fills and shows the window for one row.
 
-#include <span>
-
+#include "documents/MainWindowLink.h"
 #include "ui/Form.h"
 
 namespace documents {
@@ -34,15 +33,17 @@ extern const DocumentLayout RulesLayout;
 extern const DocumentLayout AnalysisLayout;
 extern const DocumentLayout CodeLayout;
 extern const DocumentLayout PrintingLayout;
-// All six, in the Help menu's order.
-std::span<const DocumentLayout* const> documentLayouts();
 
 void PlaceBesideMain(ui::Form& window, const ui::Form& korvane);
 void PlaceMidMain(ui::Form& window, const ui::Form& korvane);
 void PlaceMidMainScenario(ui::Form& window, const ui::Form& korvane);
 
-// Shows `row`'s document in the document window over `korvane`. A document that cannot
-// be read is reported in a message box and leaves the window as it was.
-void ShowDocument(ui::Form& korvane, const DocumentLayout& row);
+// The outer height that gives `window`'s client area room for its lowest visible
+// control, and never less than `height`.
+float HeightHoldingControls(const ui::Form& window, float height);
+
+// Shows `row`'s document in the document window over the main window. A document that
+// cannot be read is reported in a message box and leaves the window as it was.
+void ShowDocument(const MainWindowLink& main, const DocumentLayout& row);
 
 }  // namespace documents

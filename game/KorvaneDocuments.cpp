@@ -18,12 +18,25 @@ void Korvane::wireDocuments() {
     cmdCloseReadme->onClick = [this] { cmdCloseReadme_Click(); };
 }
 
-void Korvane::mnuIntro_Click() { documents::ShowDocument(*this, documents::IntroductionLayout); }
-void Korvane::mnuScenario_Click() { documents::ShowDocument(*this, documents::ScenarioLayout); }
-void Korvane::mnuRules_Click() { documents::ShowDocument(*this, documents::RulesLayout); }
-void Korvane::mnuPhysics_Click() { documents::ShowDocument(*this, documents::AnalysisLayout); }
-void Korvane::mnuCodeSegment_Click() { documents::ShowDocument(*this, documents::CodeLayout); }
-void Korvane::mnuPrint_Click() { documents::ShowDocument(*this, documents::PrintingLayout); }
+namespace {
+
+// How the document commands and the document window reach this window: its place, and
+// the place names on its map.
+documents::MainWindowLink documentsLink(Korvane& k) {
+    return {&k, [&k](bool shown) {
+                k.Label28->setVisible(shown);
+                k.Label29->setVisible(shown);
+            }};
+}
+
+}  // namespace
+
+void Korvane::mnuIntro_Click() { documents::ShowDocument(documentsLink(*this), documents::IntroductionLayout); }
+void Korvane::mnuScenario_Click() { documents::ShowDocument(documentsLink(*this), documents::ScenarioLayout); }
+void Korvane::mnuRules_Click() { documents::ShowDocument(documentsLink(*this), documents::RulesLayout); }
+void Korvane::mnuPhysics_Click() { documents::ShowDocument(documentsLink(*this), documents::AnalysisLayout); }
+void Korvane::mnuCodeSegment_Click() { documents::ShowDocument(documentsLink(*this), documents::CodeLayout); }
+void Korvane::mnuPrint_Click() { documents::ShowDocument(documentsLink(*this), documents::PrintingLayout); }
 
 // A readme that cannot be read is reported, and the box and its button are hidden
 // again; the game goes on underneath.

@@ -37,8 +37,10 @@ TEST_F(DocumentsTest, EachCommandSizesPlacesTitlesAndLaysOutTheOneWindow) {
         const char* firstWords;
     } rows[] = {
         {&k.mnuIntro, "Introduction", 6040, 9615, 6000, 8640, 3240, 8745, 1610, 8745, true, 0, 0, false, false, "Korvane"},
-        {&k.mnuScenario, "Scenario", 5830, 4250, 5830, 3285, 3575, 3400, 1300, 3400, false, 4757.5f, 5602.5f, false, true, "Scenario"},
-        {&k.mnuRules, "Rules", 5730, 6900, 5730, 6030, 3495, 6100, 1260, 6100, false, 4807.5f, 2152.5f, false, false, "Rules of the Game"},
+        // Scenario and Rules are 10 and 60 twips taller than their rows, so that their
+        // client areas reach the buttons' lower edge; Rules is centred by that height.
+        {&k.mnuScenario, "Scenario", 5830, 4260, 5830, 3285, 3575, 3400, 1300, 3400, false, 4757.5f, 5602.5f, false, true, "Scenario"},
+        {&k.mnuRules, "Rules", 5730, 6960, 5730, 6030, 3495, 6100, 1260, 6100, false, 4807.5f, 2122.5f, false, false, "Rules of the Game"},
         {&k.mnuPhysics, "Analysis", 6040, 9615, 6000, 8640, 3240, 8745, 1610, 8745, true, 0, 0, true, false, "The Physics"},
         {&k.mnuCodeSegment, "Computer Code", 6850, 9615, 6800, 8640, 4175, 8745, 1610, 8745, true, 0, 0, false, false, "The Computer Code"},
         {&k.mnuPrint, "Print", 5730, 4500, 5730, 3430, 3495, 3600, 1260, 3600, false, 4807.5f, 3352.5f, false, false, "Printing"},
@@ -72,6 +74,14 @@ TEST_F(DocumentsTest, EachCommandSizesPlacesTitlesAndLaysOutTheOneWindow) {
             EXPECT_EQ(placeNamesShown(), r.placeNames);
             EXPECT_EQ(placeNamesHidden(), !r.placeNames);
             EXPECT_NE(a().rtbMath->text().find(r.firstWords), std::string::npos);
+            // The client area holds every control shown; the main window keeps its size.
+            for (const auto& c : a().children()) {
+                if (c->visible()) {
+                    EXPECT_LE(c->top() + c->height(), a().height() - ui::FrameHeightTw) << c->name();
+                }
+            }
+            EXPECT_EQ(k.width(), 15345);
+            EXPECT_EQ(k.height(), 11205);
         }
     }
     // One document window, reused by every command.

@@ -97,6 +97,14 @@ TEST_F(DocumentWindowTest, EveryDocumentFitsItsWindow) {
         EXPECT_TRUE(edit->isReadOnly());
         EXPECT_FALSE(edit->document()->isEmpty());
         expectFits(edit, window);
+        // No button shown is cut by the window's lower edge.
+        for (const QPushButton* b : window->findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
+                EXPECT_TRUE(window->rect().contains(QRect(b->mapTo(window, QPoint(0, 0)), b->size())))
+                    << b->text().toStdString() << " ends at " << b->mapTo(window, QPoint(0, b->height())).y()
+                    << " in a window " << window->height() << " tall";
+            }
+        }
         if (d.item == &korvane().mnuScenario) shot("main-window-place-names.png");
         if (d.fitsWithoutScrolling) {
             EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0);
