@@ -10,11 +10,24 @@ cmake -S "$root/fuzz" -B "$root/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang+
 cmake --build "$root/build-fuzz" --parallel
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for target in rtf record numbers picture masters; do
+
+# The layout target starts from the shipped documents and the rich text seeds as well as
+# its own, and from two large documents made here, too large to keep in the repository:
+# a run of 500 000 letters without a blank, and a paragraph of a megabyte.
+seed_layout() {
+  cp "$root/assets/Help/"*.rtf "$root/assets/Readme.rtf" "$root/fuzz/corpus/rtf/"* "$1/"
+  { printf '{\\rtf1 '; head -c 500000 /dev/zero | tr '\0' x; printf '}'; } >"$1/run-without-a-blank.rtf"
+  awk 'BEGIN { for (i = 0; i < 37000; i++) printf "words in one long paragraph " }' >"$1/one-long-paragraph.txt"
+}
+
+# Each input has -timeout seconds: a layout that does not end fails the run.
+for target in rtf record numbers picture masters layout; do
   mkdir -p "$work/$target"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/"
+  if [ "$target" = layout ]; then seed_layout "$work/$target"; fi
   echo "== fuzz_$target for ${seconds} s"
   (cd "$work" && "$root/build-fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=0 "$work/$target" 2>"$work/$target.log") || {
