@@ -1,5 +1,6 @@
 #include "qtview/RichTextView.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -95,9 +96,11 @@ QtParagraph toQt(const ui::RichParagraph& para, CharFormats& formats) {
     return p;
 }
 
+// The note that ends a document cut short: a line of its own, one blank line below the
+// text, in grey italics.
 QtParagraph cutNote(const QFont& font) {
     QtParagraph p;
-    p.block.setTopMargin(font.pixelSize() > 0 ? font.pixelSize() : 12);
+    p.block.setTopMargin(QFontMetricsF(font).lineSpacing());
     p.block.setProperty(CutNoteProperty, true);
     p.text = QString::fromLatin1(CutNoteText);
     QTextCharFormat cf;
@@ -109,11 +112,13 @@ QtParagraph cutNote(const QFont& font) {
 }
 
 // How much of a paragraph fits in `room` pixels, laid out as the document lays it out at
-// `width` pixels: its height, and the UTF-16 units of the whole lines that fit.
+// `width` pixels: its height, the UTF-16 units of the whole lines that fit, and the part
+// of its space after that fits below them.
 struct Fit {
     double height = 0;
     int units = 0;
     bool whole = true;
+    double spaceAfter = 0;
 };
 
 // `lineFont` is the font of a line without text.
@@ -140,16 +145,19 @@ Fit fitParagraph(const QtParagraph& p, const QFont& lineFont, const QTextOption&
         fit.units = line.textStart() + line.textLength();
     }
     layout.endLayout();
-    fit.height += bf.bottomMargin();
-    if (fit.whole && fit.height > room) fit.whole = false;  // its space after does not fit
+    fit.spaceAfter = std::max(0.0, std::min(room - fit.height, bf.bottomMargin()));
+    fit.height += fit.spaceAfter;
     return fit;
 }
 
-void insertParagraph(QTextCursor& cur, const QtParagraph& p, int units, bool first) {
+// Fills in the paragraph's first `units` UTF-16 units, with `spaceAfter` below them.
+void insertParagraph(QTextCursor& cur, const QtParagraph& p, int units, double spaceAfter, bool first) {
+    QTextBlockFormat block = p.block;
+    block.setBottomMargin(spaceAfter);
     if (first)
-        cur.setBlockFormat(p.block);
+        cur.setBlockFormat(block);
     else
-        cur.insertBlock(p.block);
+        cur.insertBlock(block);
     for (const QTextLayout::FormatRange& r : p.runs) {
         if (r.start >= units) break;
         cur.insertText(p.text.mid(r.start, std::min(r.length, units - r.start)), r.format);
@@ -177,23 +185,22 @@ void fillDocument(QTextDocument& doc, const ui::RichDocument& rich) {
     QTextCursor cur(&doc);
     cur.beginEditBlock();
     bool first = true;
-    for (std::size_t i = 0; i < rich.paragraphs.size(); ++i) {
-        const QtParagraph p = toQt(rich.paragraphs[i], formats);
+    for (const ui::RichParagraph& para : rich.paragraphs) {
+        const QtParagraph p = toQt(para, formats);
         const Fit fit = fitParagraph(p, emptyLineFont, wrap, width, room);
         const int units = fit.whole ? int(p.text.size()) : fit.units;
         if (fit.whole || units > 0) {
-            insertParagraph(cur, p, units, first);
+            insertParagraph(cur, p, units, fit.spaceAfter, first);
             first = false;
         }
         if (!fit.whole) {
-            // Only the space after the last paragraph left over: nothing is missing.
-            cut = cut || units < p.text.size() || i + 1 < rich.paragraphs.size();
+            cut = true;
             break;
         }
         room -= fit.height;
         if (!p.runs.isEmpty()) emptyLineFont = p.runs.back().format.font();
     }
-    if (cut) insertParagraph(cur, note, int(note.text.size()), first);
+    if (cut) insertParagraph(cur, note, int(note.text.size()), 0, first);
     cur.endEditBlock();
 }
 
