@@ -12,10 +12,12 @@ namespace qtview {
 
 // Past MaxShownHeightPx, laid out at MeasureWidthPx, the document is cut after the last
 // line that fits, and a note at the end of the part shown says that the rest is missing;
-// the same note ends a document that the reader cut. Qt lays out a page this tall in well
-// under a second, and its layout stops short of ever ending one that passes about
-// 8.4 million pixels. No box the program shows a document in is narrower than the
-// measuring width, so the height shown stays under the limit.
+// the same note ends a document that the reader cut. The reader bounds the text; this
+// bounds the height, which large letters and spacing reach with little text. Qt's layout
+// never ends on text taller than about 8.4 million pixels (the height of the one page
+// it lays a text box out on), while a million pixels of such text take it milliseconds.
+// No box the program shows a document in is narrower than the measuring width, so the
+// height shown stays under the limit.
 constexpr double MaxShownHeightPx = 1'000'000;
 constexpr double MeasureWidthPx = 300;
 
