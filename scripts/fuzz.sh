@@ -23,13 +23,15 @@ seed_layout() {
   awk 'BEGIN { for (i = 0; i < 37000; i++) printf "words in one long paragraph " }' >"$1/one-long-paragraph.txt"
 }
 
-# Each input has -timeout seconds: a layout that does not end fails the run.
+# Each input has -timeout seconds of wall-clock time: a layout that does not end fails
+# the run. The largest layout seeds take about 6 s under the sanitizers on an idle machine,
+# several times that on a loaded two-core one: the limit leaves room for a slow machine.
 for target in rtf record numbers picture masters layout; do
   mkdir -p "$work/$target"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/"
   if [ "$target" = layout ]; then seed_layout "$work/$target"; fi
   echo "== fuzz_$target for ${seconds} s"
-  (cd "$work" && "$root/build-fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$work" && "$root/build-fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 \
       -print_final_stats=0 "$work/$target" 2>"$work/$target.log") || {
     tail -n 60 "$work/$target.log"
     echo "fuzz_$target failed"

@@ -22,8 +22,10 @@
 namespace fixtures {
 
 // A named pipe in a file's place. Opening one blocks until a peer opens the other end:
-// should the code under test ever do that, the guard opens it after five seconds, so
-// the test fails instead of hanging.
+// should the code under test ever do that, the guard opens it after a minute, so the
+// test fails instead of hanging. The minute is for a loaded machine under the
+// sanitizers, where the test's own work between making the pipe and removing it takes
+// seconds.
 class FifoInPlace {
 public:
     explicit FifoInPlace(std::string path) : path_(std::move(path)) {
@@ -31,7 +33,7 @@ public:
         if (::mkfifo(path_.c_str(), 0666) != 0) ADD_FAILURE() << "cannot make a pipe at " << path_;
         guard_ = std::thread([this] {
             std::unique_lock lock(m_);
-            if (cv_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
+            if (cv_.wait_for(lock, std::chrono::seconds(60), [this] { return done_; })) return;
             hung_ = true;
             const int fd = ::open(path_.c_str(), O_RDWR | O_NONBLOCK);
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
