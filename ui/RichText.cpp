@@ -25,8 +25,8 @@
 //    are, at the largest values a word processor writes.
 //  - A paragraph longer than a view can lay out quickly is broken into pieces, after a
 //    blank where one comes in time: the pieces read as one paragraph with a line break.
-//  - Reading stops once the document holds as much as a view is given to lay out; the
-//    document then says it was cut.
+//  - Reading stops once the document holds as much work as a view is given to lay out
+//    (ui/LayoutWork.h); the document then says it was cut, if any text was left.
 
 #include <algorithm>
 #include <array>
@@ -37,6 +37,7 @@
 
 #include "common/CodePage.h"
 #include "common/Utf8.h"
+#include "ui/LayoutWork.h"
 
 namespace ui {
 namespace {
@@ -102,42 +103,48 @@ public:
     bool breakDue() const {
         return chars_ >= MaxParagraphChars || (chars_ >= BreakAfterBlankChars && afterBlank_);
     }
-    bool full() const { return work_ >= MaxLayoutWork; }
+    bool full() const { return work_.full(); }
+    void tabStops(bool has) { work_.tabStops(has); }
+    bool countsTabStops() const { return work_.countsTabStops(); }
+    void runAdded(const RichRun& run) { work_.run(run); }
     void add(char32_t c) {
         ++chars_;
-        work_ += layoutWork(1, 0, 0);
+        work_.character(c);
         afterBlank_ = c == ' ' || c == '\t';
     }
-    void runAdded() { work_ += layoutWork(0, 1, 0); }
-    void paragraphAdded() {
-        work_ += layoutWork(0, 0, 1);
+    void paragraphAdded(bool tabStops) {
+        work_.endParagraph(tabStops);
         chars_ = 0;
         afterBlank_ = false;
     }
 
 private:
+    LayoutWork work_;
     std::size_t chars_ = 0;
-    std::size_t work_ = 0;
     bool afterBlank_ = false;
 };
 
 // ---- Plain text ----------------------------------------------------------------------
 
+// A line end that comes once the document holds all the work it keeps is held back: the
+// document is cut only when more text follows it.
 RichDocument readPlainText(std::string_view s) {
     RichDocument doc;
     TextBudget budget;
     std::string text;
+    bool heldBack = false;
     auto addParagraph = [&] {
         RichParagraph p;
         if (!text.empty()) p.runs.emplace_back().text = std::move(text);
         text.clear();
         doc.paragraphs.push_back(std::move(p));
-        budget.paragraphAdded();
+        budget.paragraphAdded(false);
     };
-    // A paragraph past the work a document keeps ends the reading; its text so far stays.
     auto endParagraph = [&] {
-        if (budget.full())
+        if (heldBack)
             doc.cut = true;
+        else if (budget.full())
+            heldBack = true;
         else
             addParagraph();
     };
@@ -152,13 +159,13 @@ RichDocument readPlainText(std::string_view s) {
         const char32_t c = readUtf8(s, i).value_or(fromCp1252(Byte(s[at])));
         if (isControl(c)) continue;
         if (budget.breakDue()) endParagraph();
-        if (budget.full()) doc.cut = true;
+        if (heldBack || budget.full()) doc.cut = true;
         if (doc.cut) break;
-        if (text.empty()) budget.runAdded();
+        if (text.empty()) budget.runAdded(RichRun{});
         appendUtf8(text, c);
         budget.add(c);
     }
-    if (!text.empty() || doc.paragraphs.empty()) addParagraph();
+    if (!text.empty() || heldBack || doc.paragraphs.empty()) addParagraph();
     return doc;
 }
 
@@ -420,6 +427,7 @@ private:
     void endParagraph();
     void breakParagraph();
     void closeParagraph();
+    void settleTabStops();
     RichDocument finish();
 
     std::vector<Group> groups_{Group{}};  // groups_[0] is outside any group
@@ -429,6 +437,7 @@ private:
     std::size_t pendingCells_ = 0;
     TextBudget budget_;
     bool continued_ = false;  // the paragraph goes on from a piece broken off before it
+    bool heldBack_ = false;   // a paragraph ended with the budget spent; the next one is cut
     bool cut_ = false;
     int fallbackLeft_ = 0;
     char32_t highSurrogate_ = 0;
@@ -711,9 +720,10 @@ void RtfReader::appendText(char32_t c) {
     const CharFormat& f = top().chr;
     if (f.hidden || cut_) return;
     if (budget_.breakDue()) breakParagraph();
-    if (budget_.full()) cut_ = true;
+    if (heldBack_ || budget_.full()) cut_ = true;
     if (cut_) return;
     takeParagraphFormat();
+    budget_.tabStops(!paragraph_.tabStopsTw.empty());
     std::string& text = runFor(f).text;
     for (; pendingCells_ > 0; --pendingCells_) {
         text += '\t';
@@ -735,9 +745,9 @@ RichRun& RtfReader::runFor(const CharFormat& f) {
             r.underline == f.underline && r.colour == colour && r.shift == f.shift)
             return runs.back();
     }
-    budget_.runAdded();
-    return runs.emplace_back(
-        RichRun{{}, font, size, f.bold, f.italic, f.underline, colour, f.shift});
+    RichRun& run = runs.emplace_back(RichRun{{}, font, size, f.bold, f.italic, f.underline, colour, f.shift});
+    budget_.runAdded(run);
+    return run;
 }
 
 // An unknown font number falls back to the default font; no font table, no name.
@@ -780,21 +790,38 @@ void RtfReader::breakParagraph() {
     continued_ = true;
 }
 
-// A paragraph past the work a document keeps ends the reading; what it holds so far is
-// kept as the last paragraph.
+// A paragraph that ends once the document holds all the work it keeps is held back as
+// the last one: whatever follows it, text or another paragraph, is cut.
 void RtfReader::closeParagraph() {
-    if (budget_.full()) {
+    if (heldBack_) {
         cut_ = true;
         return;
     }
+    settleTabStops();
+    if (budget_.full()) {
+        heldBack_ = true;
+        return;
+    }
+    budget_.paragraphAdded(!paragraph_.tabStopsTw.empty());
     doc_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = RichParagraph{};
-    budget_.paragraphAdded();
+}
+
+// Tab stops set after a paragraph's text were not counted while it was read: where their
+// work would take the document past what it keeps, the paragraph goes without them.
+void RtfReader::settleTabStops() {
+    const bool has = !paragraph_.tabStopsTw.empty();
+    const bool late = has && !budget_.countsTabStops();
+    budget_.tabStops(has);
+    if (late && budget_.full()) {
+        paragraph_.tabStopsTw.clear();
+        budget_.tabStops(false);
+    }
 }
 
 RichDocument RtfReader::finish() {
     dropLoneSurrogate();
-    if (!paragraph_.runs.empty() || doc_.paragraphs.empty())
+    if (!paragraph_.runs.empty() || heldBack_ || doc_.paragraphs.empty())
         doc_.paragraphs.push_back(std::move(paragraph_));
     doc_.cut = cut_;
     return std::move(doc_);

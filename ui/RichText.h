@@ -36,30 +36,18 @@ struct RichParagraph {
     std::vector<float> tabStopsTw;  // left-aligned stops, in the order given
 };
 
-// What a view is given to lay out, so that any document opens at once (the benchmark in
-// bench/DocumentBench.cpp holds the worst cases).
-//  - Laying out a line takes time in proportion to the whole run of text without a
-//    blank it stands in, so a longer paragraph is broken in pieces: after a blank once it
-//    holds BreakAfterBlankChars characters, and anywhere at MaxParagraphChars.
-//  - Filling a view's document and laying it out costs, for each change of format, about
-//    as much as RunWork characters, and for each paragraph as much as ParagraphWork. A
-//    document keeps at most MaxLayoutWork of this work, a few tenths of a second's; the
-//    rest is not read.
+// A paragraph longer than a view lays out quickly is broken in pieces: laying out a line
+// takes time in proportion to the whole run of text without a blank it stands in. It
+// breaks after a blank once it holds BreakAfterBlankChars characters, and anywhere at
+// MaxParagraphChars.
 constexpr std::size_t BreakAfterBlankChars = 1500;
 constexpr std::size_t MaxParagraphChars = 2000;
-constexpr std::size_t RunWork = 32;
-constexpr std::size_t ParagraphWork = 16;
-constexpr std::size_t MaxLayoutWork = 500'000;
-
-// The layout work of `characters` characters in `runs` runs of one format and
-// `paragraphs` paragraphs.
-constexpr std::size_t layoutWork(std::size_t characters, std::size_t runs, std::size_t paragraphs) {
-    return characters + RunWork * runs + ParagraphWork * paragraphs;
-}
 
 struct RichDocument {
     std::vector<RichParagraph> paragraphs;
-    bool cut = false;  // text followed that was not read, past MaxLayoutWork
+    // Text followed that was not read: the document held all the layout work a view is
+    // given (ui/LayoutWork.h).
+    bool cut = false;
     // The document's text, paragraphs separated by CR LF, as a rich text box reports it.
     std::string plainText() const;
 };

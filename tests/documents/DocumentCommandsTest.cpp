@@ -275,7 +275,7 @@ TEST_F(DocumentsTest, UnreadableDocumentsAreReportedAndChangeNothing) {
         // Refused by its size alone: the file is sparse and never read.
         {&k.mnuCodeSegment, "Help/Code.rtf",
          [](const std::string& p, const std::string&) { fs::resize_file(p, documents::MaxDocumentBytes + 1); },
-         "too large (8388609 bytes, more than 8 MiB)"},
+         "too large: more than 8 MiB"},
         {&k.mnuPrint, "Help/Printing.rtf",
          [](const std::string&, const std::string& folder) {
              fs::remove_all(folder + "/Help");

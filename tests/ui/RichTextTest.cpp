@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/LayoutWork.h"
 #include "ui/RichText.h"
 
 namespace {
@@ -404,54 +405,115 @@ TEST(RichTextLimits, LongParagraphsAreBrokenInPieces) {
                                                          "next|L|720|-360|120|240"}));
 }
 
-// Past the most a view is given to lay out, reading stops and the document says so;
-// a document within the limit is read whole.
-std::size_t layoutWorkOf(const ui::RichDocument& d) {
-    std::size_t chars = 0, runs = 0;
-    for (const auto& p : d.paragraphs)
-        for (const auto& r : p.runs) {
-            ++runs;
-            for (unsigned char b : r.text) chars += (b & 0xC0) != 0x80;
-        }
-    return ui::layoutWork(chars, runs, d.paragraphs.size());
+// A document in a shape that is costly to lay out: `piece(i)` for each i, between a head
+// and a tail.
+struct CostlyShape {
+    const char* what;
+    std::string head;
+    std::string (*piece)(int i);
+    int pieces;  // enough for twice the work a document keeps
+    const char* tail;
+
+    std::string document(int count) const {
+        std::string d = head;
+        for (int i = 0; i < count; ++i) d += piece(i);
+        return d + tail;
+    }
+};
+
+std::string tabStops() {
+    std::string stops;
+    for (int i = 1; i <= 64; ++i) stops += "\\tx" + std::to_string(100 * i);
+    return stops;
 }
 
+// A piece of text in the n-th of 16 scripts, from Latin to Hangul.
+std::string inScript(int n) {
+    static const int letters[] = {'x',    0x05D0, 0x0627, 0x0E01, 0x0416, 0x03A9, 0x10D0, 0x0531,
+                                  0x2200, 0x2190, 0x25A0, 0x263A, 0x0905, 0x4E2D, 0xAC00, 0x0E81};
+    return "\\u" + std::to_string(letters[n % 16]) + "?";
+}
+
+// Past the most a view is given to lay out, reading stops and the document says so, in
+// each of the shapes that cost Qt the most: text, paragraphs and changes of format, but
+// also many fonts and scripts, words that change as they go and tabs after tab stops.
+// The same document is always cut at the same place, however much follows.
 TEST(RichTextLimits, ReadingStopsAtTheLayoutWorkADocumentKeeps) {
-    // Twice the most a document keeps, in each of the shapes that cost the most: `piece`
-    // repeated until it has cost that much, at `work` each.
-    auto twice = [](const std::string& piece, std::size_t work) {
-        std::string s;
-        for (std::size_t w = 0; w < 2 * ui::MaxLayoutWork; w += work) s += piece;
-        return s;
+    constexpr int twice = int(2 * ui::MaxLayoutWork);
+    const CostlyShape shapes[] = {
+        {"text in long paragraphs", "", [](int) -> std::string { return "words and words "; }, twice / 16, ""},
+        {"short lines", "", [](int) -> std::string { return "line\r\n"; }, twice / 52, ""},
+        {"empty paragraphs", "{\\rtf1 ", [](int) -> std::string { return "\\par "; }, twice / 16, "}"},
+        {"a change of format with every letter", "{\\rtf1 ", [](int) -> std::string { return "\\b a\\b0 b "; },
+         twice / 68, "}"},
+        {"a new size with every letter of a word", "{\\rtf1 ",
+         [](int i) { return "\\fs" + std::to_string(1 + (i * 7) % 3276) + " x"; }, 500, "}"},
+        {"a new size with every letter", "{\\rtf1 ",
+         [](int i) { return "\\fs" + std::to_string(20 + i % 600) + " x "; }, 600, "}"},
+        {"a new script in every word, in many sizes", "{\\rtf1 ",
+         [](int i) { return "\\fs" + std::to_string(20 + 2 * (i / 16 % 32)) + " " + inScript(i) + " "; }, 512, "}"},
+        {"a change of script with every letter of a word", "{\\rtf1 ",
+         [](int i) { return inScript(i % 2 * 4); }, 20000, "}"},
+        {"tabs after tab stops", "{\\rtf1\\pard" + tabStops() + " ", [](int) -> std::string { return "\\tab "; },
+         20000, "}"},
+        {"tabs after tab stops, set at the paragraph's end", "{\\rtf1\\pard ",
+         [](int i) -> std::string { return i % 1000 == 999 ? tabStops() + "\\par " : "\\tab "; }, 20000, "}"},
     };
+    // What one character may add to the work at most: a new face and a change in a word.
+    constexpr std::size_t step = ui::FontWork + ui::layoutWork(1, 1, 1) + 2 * ui::MaxParagraphChars;
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(s.what);
+        const std::string input = s.document(s.pieces);
+        const auto d = parseRtf(input);
+        EXPECT_TRUE(d.cut);
+        EXPECT_LE(ui::layoutWorkOf(d), ui::MaxLayoutWork + step);
+        EXPECT_GT(ui::layoutWorkOf(d), ui::MaxLayoutWork - step);
+        // What is kept is the document's beginning, and the same whatever follows.
+        EXPECT_EQ(d.plainText().substr(0, 4), parseRtf(input.substr(0, s.head.size() + 40)).plainText().substr(0, 4));
+        EXPECT_EQ(parseRtf(s.document(2 * s.pieces)).plainText(), d.plainText());
+    }
+}
+
+// A tab costs Qt a character where the paragraph has no tab stops.
+TEST(RichTextLimits, TabsWithoutTabStopsCostACharacter) {
+    std::string tabs;
+    for (int i = 0; i < 100000; ++i) tabs += "\\tab ";
+    const auto plain = parseRtf("{\\rtf1\\pard " + tabs + "}");
+    EXPECT_FALSE(plain.cut);
+    EXPECT_LT(ui::layoutWorkOf(plain), ui::MaxLayoutWork / 4);
+    EXPECT_TRUE(parseRtf("{\\rtf1\\pard\\tx720 " + tabs + "}").cut);
+}
+
+// A document whose work runs out right at the end of its last paragraph is read whole
+// and not marked as cut; anything after that paragraph, text or an empty one, is.
+TEST(RichTextLimits, ADocumentIsCutOnlyWhenTextIsLeftUnread) {
+    // The text that a document without line ends keeps: the work runs out at its last letter.
+    const std::string words = [] {
+        std::string w;
+        while (w.size() < 2 * ui::MaxLayoutWork) w += "words ";
+        return w;
+    }();
+    const auto cut = parseRtf(words);
+    ASSERT_TRUE(cut.cut);
+    std::size_t kept = 0;
+    for (const auto& p : cut.paragraphs)
+        for (const auto& r : p.runs) kept += r.text.size();
+    const std::string text = words.substr(0, kept);
     const struct {
         const char* what;
-        std::string input;
-    } cases[] = {
-        {"text in long paragraphs", twice("words and words ", ui::layoutWork(16, 0, 0))},
-        {"short lines", twice("line\r\n", ui::layoutWork(4, 1, 1))},
-        {"empty paragraphs", "{\\rtf1 " + twice("\\par ", ui::layoutWork(0, 0, 1)) + "}"},
-        {"a change of format with every letter", "{\\rtf1 " + twice("\\b a\\b0 b", ui::layoutWork(2, 2, 0)) + "}"},
-    };
-    // One step past the limit at most: a character, a run and a paragraph.
-    constexpr std::size_t step = ui::layoutWork(1, 1, 1);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto d = parseRtf(c.input);
-        EXPECT_TRUE(d.cut);
-        EXPECT_LE(layoutWorkOf(d), ui::MaxLayoutWork + step);
-        EXPECT_GT(layoutWorkOf(d), ui::MaxLayoutWork - step);
-        // What is kept is the document's beginning.
-        const auto whole = d.plainText();
-        EXPECT_EQ(whole.substr(0, 4), parseRtf(c.input.substr(0, 40)).plainText().substr(0, 4));
+        std::string head, end, tail;
+    } forms[] = {{"plain text", "", "\r\n", ""}, {"rich text", "{\\rtf1 ", "\\par ", "}"}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.what);
+        const auto whole = parseRtf(f.head + text + f.end + f.tail);
+        EXPECT_FALSE(whole.cut);
+        EXPECT_EQ(whole.plainText(), cut.plainText());
+        for (const std::string& more : {"x"s, f.end}) {
+            const auto d = parseRtf(f.head + text + f.end + more + f.tail);
+            EXPECT_TRUE(d.cut) << more;
+            EXPECT_EQ(d.plainText(), cut.plainText()) << more;
+        }
     }
-    // Just within the limit nothing is lost.
-    std::string lines;
-    for (std::size_t w = 0; w + ui::layoutWork(4, 1, 1) <= ui::MaxLayoutWork; w += ui::layoutWork(4, 1, 1))
-        lines += "line\r\n";
-    const auto d = parseRtf(lines);
-    EXPECT_FALSE(d.cut);
-    EXPECT_EQ(d.plainText() + "\r\n", lines);
 }
 
 // A sample in the shape of the game's Help pages, for mutation.
