@@ -29,6 +29,22 @@ std::string baseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The text of the link at `link`. The size lstat gave is only a hint: /proc reports 0
+// or 64 whatever the text, and the link may have changed since. A text that fills the
+// buffer may have been cut short, so it is read again into a larger one.
+std::string linkText(const std::string& link, off_t hint, const std::string& path) {
+    std::string text(std::size_t(hint > 0 ? hint : 255) + 1, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), text.data(), text.size());
+        if (n < 0) throw FileError(path, std::string("cannot follow the link: ") + std::strerror(errno));
+        if (std::size_t(n) < text.size()) {
+            text.resize(std::size_t(n));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
 // The file a chain of symbolic links at `path` leads to (`path` itself when it is no
 // link). The target need not exist: a rewrite creates it.
 std::string followLinks(const std::string& path) {
@@ -36,11 +52,8 @@ std::string followLinks(const std::string& path) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-        std::string link(std::size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
-        if (n < 0) throw FileError(path, std::string("cannot follow the link: ") + std::strerror(errno));
-        link.resize(std::size_t(n));
-        p = link.front() == '/' ? link : folderOf(p) + "/" + link;
+        const std::string link = linkText(p, st.st_size, path);
+        p = link.starts_with('/') ? link : folderOf(p) + "/" + link;
     }
     throw FileError(path, std::string("cannot follow the link: ") + std::strerror(ELOOP));
 }

@@ -166,6 +166,25 @@ TEST_F(WholeFileTest, AnOrdinaryUserWritesWhatTheFileAllows) {
     }
 }
 
+// A link may give a size less than its text: a link in /proc gives 64 whatever it holds
+// (/dev/stdout leads through one). It is followed to the whole of its text all the same.
+TEST_F(WholeFileTest, FollowsALinkInFull) {
+    const std::string p = path(std::string(100, 'm') + ".txt");
+    put(p, "old\r\n");
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const off_t size = status(link).st_size;
+    if (size <= 0 || std::size_t(size) >= p.size()) {
+        ::close(fd);
+        GTEST_SKIP() << "this kernel gives its /proc links no size shorter than their text";
+    }
+    common::replaceWholeFile(link, "new\r\n");
+    ::close(fd);
+    EXPECT_EQ(contents(p), "new\r\n");
+    EXPECT_EQ(entries(), 1u);
+}
+
 // Root may write any file: the list keeps its owner and permissions, so its owner can
 // still read it, and it is replaced whole (a new file took its place).
 TEST_F(WholeFileTest, APrivilegedRewriteKeepsOwnerAndPermissions) {
