@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -83,8 +83,12 @@ void removeStaleTemporaries(const std::string& target) {
         if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() ||
             rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
             continue;
-        const long pid = std::strtol(rest.c_str(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        // A number beyond pid_t names no process of the program's: cut down to fit, it
+        // would name some other process.
+        pid_t pid = 0;
+        if (std::from_chars(rest.data(), rest.data() + dash, pid).ec != std::errc() || pid <= 0 ||
+            pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir.get()), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             now - st.st_mtime < 60)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -249,6 +250,8 @@ TEST_F(WholeFileTest, ASaveRemovesTheTemporariesOfKilledSaves) {
         {"list.txt.new-" + dead + "-3", true, true},
         {"list.txt.new-" + dead + "-4", false, false},  // may still be written elsewhere
         {"list.txt.new-1-5", true, false},              // its process lives
+        // Beyond pid_t: cut down to fit, the number would name the process that is gone.
+        {"list.txt.new-" + std::to_string((std::uint64_t(1) << 32) + std::uint64_t(gone)) + "-6", true, false},
         {"list.txt.new-" + dead + "-x", true, false},   // not a name of the program's
         {"list.txt.new-" + dead, true, false},
         {"other.txt.new-" + dead + "-1", true, false},
