@@ -167,13 +167,23 @@ void publish(Temporary& temporary, const std::string& target) {
     temporary.name.clear();
 }
 
-// The shared list's way: the folder takes no new file, but the file may be written.
-// Room for a longer file is claimed first, so that a full disk leaves the old contents.
-void writeInPlace(FileDescriptor& file, const struct stat& old, std::string_view bytes) {
-    if (off_t(bytes.size()) > old.st_size) {
-        const int err = ::posix_fallocate(file.get(), 0, off_t(bytes.size()));
-        if (err != 0 && err != EOPNOTSUPP && err != EINVAL) file.fail("cannot write", err);
+// Claims the disk room for `size` bytes without changing the file's size, so that a
+// full disk shows before a byte of the old list is overwritten, and a save killed now
+// leaves the file as it was. File systems that cannot claim room (ramfs, NFS v3, many
+// FUSE mounts) go without: there the write itself meets a full disk.
+void claimRoom(FileDescriptor& file, off_t size) {
+    while (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) file.fail("cannot write", errno);
+        return;
     }
+}
+
+// The shared list's way: the folder takes no new file, but the file may be written.
+// The new bytes go over the old ones before the length is set, so that a save killed
+// at any moment leaves the old list, part overwritten by the new, and nothing else.
+void writeInPlace(FileDescriptor& file, const struct stat& old, std::string_view bytes) {
+    if (off_t(bytes.size()) > old.st_size) claimRoom(file, off_t(bytes.size()));
     try {
         file.writeAt(bytes, 0);
         file.truncate(off_t(bytes.size()));

@@ -3,18 +3,23 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "common/FileError.h"
 #include "tests/common/FileFixture.h"
+#include "tests/common/PrivateMount.h"
 #include "tests/common/Unprivileged.h"
 
 namespace {
@@ -31,6 +36,28 @@ protected:
         struct stat st {};
         EXPECT_EQ(::lstat(file.c_str(), &st), 0) << file;
         return st;
+    }
+    // For checks in a child: why a save of `bytes` failed; nothing when it was saved.
+    static std::string saved(const std::string& file, std::string_view bytes) {
+        try {
+            common::replaceWholeFile(file, bytes);
+            return "";
+        } catch (const common::FileError& e) {
+            return std::string("not saved: ") + e.what();
+        }
+    }
+    // For checks in a child: what is wrong with a save of `bytes` that must fail with
+    // `fault` and leave the file untouched or not; nothing when it did just that.
+    static std::string failedSave(const std::string& file, std::string_view bytes, const std::string& fault,
+                                  bool untouched) {
+        try {
+            common::replaceWholeFile(file, bytes);
+            return "saved, but should have failed with " + fault;
+        } catch (const common::FileError& e) {
+            if (e.path() == file && e.fault().find(fault) != std::string::npos && e.untouched() == untouched)
+                return "";
+            return std::string("unexpected fault: ") + e.what() + (e.untouched() ? " (untouched)" : " (touched)");
+        }
     }
 };
 
@@ -184,6 +211,70 @@ TEST_F(WholeFileTest, FollowsALinkInFull) {
     ::close(fd);
     EXPECT_EQ(contents(p), "new\r\n");
     EXPECT_EQ(entries(), 1u);
+}
+
+// Where the folder takes no new file, the list is written in place (as uid 65534 in a
+// folder of root's). On a file system that cannot claim disk room (ramfs) it still
+// grows; where it can (tmpfs), a disk too full for the longer list leaves it untouched.
+TEST_F(WholeFileTest, AWriteInPlaceGrowsWithoutClaimingRoomAndMeetsAFullDiskUntouched) {
+    const struct Case {
+        const char* type;
+        const char* options;
+        std::size_t after;
+        const char* fault;  // null: saved
+    } cases[] = {
+        {"ramfs", "mode=0555", 6500, nullptr},
+        {"tmpfs", "mode=0555,size=16k", 20000, "cannot write: No space left on device"},
+    };
+    const std::string folder = path("mount");
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);  // the ordinary user passes through
+    for (const Case& c : cases) {
+        const bool mounted = fixtures::checkInChild([&]() -> std::string {
+            fixtures::mountPrivately(c.type, folder, c.options);
+            const std::string file = folder + "/Masters.txt";
+            const std::string before(6200, 'o'), after(c.after, 'n');
+            put(file, before);
+            if (::chmod(file.c_str(), 0666) != 0 || !fixtures::becomeOrdinaryUser())
+                return std::string("cannot arrange the case: ") + std::strerror(errno);
+            std::string fault = c.fault ? failedSave(file, after, c.fault, true) : saved(file, after);
+            if (fault.empty() && contents(file) != (c.fault ? before : after)) fault = "the file holds other bytes";
+            if (fault.empty() && entriesIn(folder) != 1) fault = "a file was left beside the list";
+            return fault.empty() ? fault : std::string(c.type) + ": " + fault;
+        });
+        if (!mounted) GTEST_SKIP() << "the machine refuses the mount (the reason is above)";
+    }
+}
+
+// A write in place cut short, as a kill cuts it, leaves the old list partly overwritten
+// by the new one, never a file grown with bytes that are in neither. The cut here is
+// the end of what the system can read of the new bytes: 3000 bytes of 12000.
+TEST_F(WholeFileTest, AWriteInPlaceCutShortHoldsOnlyOldAndNewBytes) {
+    const std::string folder = path("shared");
+    const std::string file = folder + "/Masters.txt";
+    const std::string before(5000, 'o');
+    fs::create_directory(folder);
+    put(file, before);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    fixtures::expectAsOrdinaryUser([&]() -> std::string {
+        const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+        void* const pages = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED || ::mprotect(static_cast<char*>(pages) + page, page, PROT_NONE) != 0)
+            return std::string("cannot map the new bytes: ") + std::strerror(errno);
+        std::memset(pages, 'n', page);
+        const std::string_view cut(static_cast<char*>(pages) + page - 3000, 12000);
+        const std::string fault = failedSave(file, cut, "cannot write", false);
+        if (!fault.empty()) return fault;
+        const std::string now = contents(file);
+        const std::size_t written = std::min(now.find_first_not_of('n'), now.size());
+        if (written > 3000 || now != std::string(written, 'n') + before.substr(std::min(written, before.size())))
+            return "the file holds " + std::to_string(now.size()) + " bytes, " +
+                   std::to_string(std::count(now.begin(), now.end(), '\0')) + " of them NUL";
+        return "";
+    });
+    ::chmod(folder.c_str(), 0755);
 }
 
 // Root may write any file: the list keeps its owner and permissions, so its owner can
