@@ -116,7 +116,9 @@ struct Temporary {
 };
 
 // Creates the temporary beside `target`; false when no file can be made there, with
-// the reason in `temporary.file.error()`.
+// the reason in `temporary.file.error()`. A file system without unnamed files refuses
+// them in its own ways (EOPNOTSUPP, EISDIR, EINVAL), so whatever the unnamed file met,
+// the named file decides.
 bool createTemporary(const std::string& target, const std::string& path, Temporary& temporary) {
     // An unnamed file gets its name through /proc when it is complete.
     if (::access("/proc/self/fd", X_OK) == 0) {
@@ -134,6 +136,12 @@ bool createTemporary(const std::string& target, const std::string& path, Tempora
     }
     return false;
 }
+
+// Whether `err` says the folder takes no new file at all: no permission, or a file
+// system mounted read-only. Only then is a file written in place: any other fault (too
+// many open files, no room, a name too long) says nothing against a new file, and is
+// no reason to put the list at risk.
+bool refusesNewFiles(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 // Gives the new file the old one's owner and permissions. False when the user may not
 // give it that owner (a file of another user that this one may write).
@@ -246,7 +254,8 @@ void replaceWholeFile(const std::string& path, std::string_view bytes) {
     removeStaleTemporaries(target);
     Temporary temporary;
     if (!createTemporary(target, path, temporary)) {
-        if (!old.isOpen()) temporary.file.fail("cannot create", temporary.file.error());
+        const int err = temporary.file.error();
+        if (!old.isOpen() || !refusesNewFiles(err)) temporary.file.fail("cannot create", err);
         writeInPlace(old, oldStatus, bytes);
         return;
     }

@@ -277,6 +277,49 @@ TEST_F(WholeFileTest, AWriteInPlaceCutShortHoldsOnlyOldAndNewBytes) {
     ::chmod(folder.c_str(), 0755);
 }
 
+// Only a folder that refuses new files sends the save in place: any other fault in
+// making the new file is reported, with the list untouched and nothing left beside it.
+// Root meets each of these faults too.
+TEST_F(WholeFileTest, AFaultInMakingTheNewFileLeavesTheListUntouched) {
+    const struct Case {
+        const char* what;
+        std::size_t nameLength;
+        int fault;
+        void (*arrange)(const std::string& folder);  // before the list is written
+    } cases[] = {
+        {"too many open files", 11, EMFILE,
+         [](const std::string&) {
+             // The list itself opens on the lowest free descriptor; nothing more opens.
+             const int lowest = ::dup(0);
+             ::close(lowest);
+             const rlimit few{rlim_t(lowest) + 1, rlim_t(lowest) + 1};
+             ::setrlimit(RLIMIT_NOFILE, &few);
+         }},
+        {"no free inode", 11, ENOSPC,
+         [](const std::string& folder) { fixtures::mountPrivately("tmpfs", folder, "nr_inodes=2"); }},
+        // Without /proc an unnamed file cannot be given its name, so the named one is
+        // made, and its name is longer than a name may be.
+        {"a name too long, no /proc", 250, ENAMETOOLONG,
+         [](const std::string&) { fixtures::mountPrivately("tmpfs", "/proc"); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string folder = path("case" + std::to_string(++n));
+        fs::create_directory(folder);
+        const bool mounted = fixtures::checkInChild([&]() -> std::string {
+            c.arrange(folder);
+            const std::string file = folder + "/" + std::string(c.nameLength - 4, 'M') + ".txt";
+            put(file, "old\r\n");
+            std::string fault =
+                failedSave(file, "new and longer\r\n", std::string("cannot create: ") + std::strerror(c.fault), true);
+            if (fault.empty() && contents(file) != "old\r\n") fault = "the file holds other bytes";
+            if (fault.empty() && entriesIn(folder) != 1) fault = "a file was left beside the list";
+            return fault.empty() ? fault : std::string(c.what) + ": " + fault;
+        });
+        if (!mounted) GTEST_SKIP() << "the machine refuses the mount (the reason is above)";
+    }
+}
+
 // Root may write any file: the list keeps its owner and permissions, so its owner can
 // still read it, and it is replaced whole (a new file took its place).
 TEST_F(WholeFileTest, APrivilegedRewriteKeepsOwnerAndPermissions) {
