@@ -19,9 +19,10 @@
 
 namespace fixtures {
 
-// Where the machine refuses a mount (not root, a container without the right to mount):
-// the test is skipped, not failed.
-struct MountRefused {
+// Where the machine refuses what a check needs (a mount where the test is not root or a
+// container has no right to mount, a file flag the file system lacks): the test is
+// skipped, not failed.
+struct Refused {
     std::string reason;
 };
 
@@ -30,7 +31,7 @@ struct MountRefused {
 inline void mountPrivately(const std::string& type, const std::string& folder, const std::string& options = {}) {
     static bool ownNamespace = false;
     const auto refused = [](const std::string& what) {
-        throw MountRefused{what + ": " + std::strerror(errno)};
+        throw Refused{what + ": " + std::strerror(errno)};
     };
     if (!ownNamespace) {
         if (::unshare(CLONE_NEWNS) != 0) refused("cannot take a mount namespace");
@@ -43,10 +44,10 @@ inline void mountPrivately(const std::string& type, const std::string& folder, c
 }
 
 // Runs `check` in a forked child; the check returns what went wrong, or nothing, and
-// the child reports through its exit status. False when the check met a refused mount:
-// the caller then skips the test.
+// the child reports through its exit status. False when the check threw Refused: the
+// caller then skips the test.
 [[nodiscard]] inline bool checkInChild(const std::function<std::string()>& check) {
-    constexpr int Refused = 77;
+    constexpr int RefusedCode = 77;
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -58,9 +59,9 @@ inline void mountPrivately(const std::string& type, const std::string& folder, c
         std::string fault;
         try {
             fault = check();
-        } catch (const MountRefused& e) {
+        } catch (const Refused& e) {
             fault = e.reason;
-            code = Refused;
+            code = RefusedCode;
         } catch (const std::exception& e) {
             fault = std::string("threw: ") + e.what();
         }
@@ -73,7 +74,7 @@ inline void mountPrivately(const std::string& type, const std::string& folder, c
         ADD_FAILURE() << "cannot wait for the child: " << std::strerror(errno);
         return true;
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == Refused) return false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == RefusedCode) return false;
     if (!WIFEXITED(status))
         ADD_FAILURE() << "the child ended by signal " << WTERMSIG(status);
     else

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -275,6 +277,31 @@ TEST_F(WholeFileTest, AWriteInPlaceCutShortHoldsOnlyOldAndNewBytes) {
         return "";
     });
     ::chmod(folder.c_str(), 0755);
+}
+
+// An immutable folder refuses new files even to root, with EPERM rather than EACCES:
+// the list in it is written in place all the same. The folder stands in a tmpfs of the
+// test's own, so that no immutable folder can outlive the test.
+TEST_F(WholeFileTest, AnImmutableFolderTakesTheListInPlace) {
+    const std::string mount = path("mount");
+    fs::create_directory(mount);
+    const bool mounted = fixtures::checkInChild([&]() -> std::string {
+        fixtures::mountPrivately("tmpfs", mount);
+        const std::string folder = mount + "/shared", file = folder + "/Masters.txt";
+        fs::create_directory(folder);
+        put(file, "old\r\n");
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) throw fixtures::Refused{"no file flags here"};
+        flags |= FS_IMMUTABLE_FL;
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) throw fixtures::Refused{"no immutable folders here"};
+        ::close(fd);
+        std::string fault = saved(file, "new and longer\r\n");
+        if (fault.empty() && contents(file) != "new and longer\r\n") fault = "the file holds other bytes";
+        if (fault.empty() && entriesIn(folder) != 1) fault = "a file was left beside the list";
+        return fault;
+    });
+    if (!mounted) GTEST_SKIP() << "the machine refuses the mount or the flag (the reason is above)";
 }
 
 // Only a folder that refuses new files sends the save in place: any other fault in
