@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,12 +50,12 @@ protected:
             return std::string("not saved: ") + e.what();
         }
     }
-    // For checks in a child: what is wrong with a save of `bytes` that must fail with
+    // For checks in a child: what is wrong with a `save` of `file` that must fail with
     // `fault` and leave the file untouched or not; nothing when it did just that.
-    static std::string failedSave(const std::string& file, std::string_view bytes, const std::string& fault,
-                                  bool untouched) {
+    static std::string failedSave(const std::string& file, const std::function<void()>& save,
+                                  const std::string& fault, bool untouched) {
         try {
-            common::replaceWholeFile(file, bytes);
+            save();
             return "saved, but should have failed with " + fault;
         } catch (const common::FileError& e) {
             if (e.path() == file && e.fault().find(fault) != std::string::npos && e.untouched() == untouched)
@@ -239,7 +241,7 @@ TEST_F(WholeFileTest, AWriteInPlaceGrowsWithoutClaimingRoomAndMeetsAFullDiskUnto
             put(file, before);
             if (::chmod(file.c_str(), 0666) != 0 || !fixtures::becomeOrdinaryUser())
                 return std::string("cannot arrange the case: ") + std::strerror(errno);
-            std::string fault = c.fault ? failedSave(file, after, c.fault, true) : saved(file, after);
+            std::string fault = c.fault ? failedSave(file, [&] { common::replaceWholeFile(file, after); }, c.fault, true) : saved(file, after);
             if (fault.empty() && contents(file) != (c.fault ? before : after)) fault = "the file holds other bytes";
             if (fault.empty() && entriesIn(folder) != 1) fault = "a file was left beside the list";
             return fault.empty() ? fault : std::string(c.type) + ": " + fault;
@@ -267,7 +269,7 @@ TEST_F(WholeFileTest, AWriteInPlaceCutShortHoldsOnlyOldAndNewBytes) {
             return std::string("cannot map the new bytes: ") + std::strerror(errno);
         std::memset(pages, 'n', page);
         const std::string_view cut(static_cast<char*>(pages) + page - 3000, 12000);
-        const std::string fault = failedSave(file, cut, "cannot write", false);
+        const std::string fault = failedSave(file, [&] { common::replaceWholeFile(file, cut); }, "cannot write", false);
         if (!fault.empty()) return fault;
         const std::string now = contents(file);
         const std::size_t written = std::min(now.find_first_not_of('n'), now.size());
@@ -304,6 +306,30 @@ TEST_F(WholeFileTest, AnImmutableFolderTakesTheListInPlace) {
     if (!mounted) GTEST_SKIP() << "the machine refuses the mount or the flag (the reason is above)";
 }
 
+// While it lives, nothing opens past the lowest free descriptor: the list opens, and
+// then its temporary meets EMFILE. The undefined-behaviour sanitizer checks the type of
+// an object it has not met before through a pipe of its own, which could not open
+// then: so a FileError is met first, and the limit goes back before the fault is read.
+class OnlyOneMoreFile {
+public:
+    OnlyOneMoreFile() {
+        {
+            [[maybe_unused]] const common::FileError met("", "");  // made and gone before the limit falls
+        }
+        ::getrlimit(RLIMIT_NOFILE, &before_);
+        const int lowest = ::dup(0);
+        ::close(lowest);
+        const rlimit few{rlim_t(lowest) + 1, before_.rlim_max};
+        ::setrlimit(RLIMIT_NOFILE, &few);
+    }
+    ~OnlyOneMoreFile() { ::setrlimit(RLIMIT_NOFILE, &before_); }
+    OnlyOneMoreFile(const OnlyOneMoreFile&) = delete;
+    OnlyOneMoreFile& operator=(const OnlyOneMoreFile&) = delete;
+
+private:
+    rlimit before_{};
+};
+
 // Only a folder that refuses new files sends the save in place: any other fault in
 // making the new file is reported, with the list untouched and nothing left beside it.
 // Root meets each of these faults too.
@@ -313,21 +339,15 @@ TEST_F(WholeFileTest, AFaultInMakingTheNewFileLeavesTheListUntouched) {
         std::size_t nameLength;
         int fault;
         void (*arrange)(const std::string& folder);  // before the list is written
+        bool fewFiles;                                // while it is saved
     } cases[] = {
-        {"too many open files", 11, EMFILE,
-         [](const std::string&) {
-             // The list itself opens on the lowest free descriptor; nothing more opens.
-             const int lowest = ::dup(0);
-             ::close(lowest);
-             const rlimit few{rlim_t(lowest) + 1, rlim_t(lowest) + 1};
-             ::setrlimit(RLIMIT_NOFILE, &few);
-         }},
+        {"too many open files", 11, EMFILE, [](const std::string&) {}, true},
         {"no free inode", 11, ENOSPC,
-         [](const std::string& folder) { fixtures::mountPrivately("tmpfs", folder, "nr_inodes=2"); }},
+         [](const std::string& folder) { fixtures::mountPrivately("tmpfs", folder, "nr_inodes=2"); }, false},
         // Without /proc an unnamed file cannot be given its name, so the named one is
         // made, and its name is longer than a name may be.
         {"a name too long, no /proc", 250, ENAMETOOLONG,
-         [](const std::string&) { fixtures::mountPrivately("tmpfs", "/proc"); }},
+         [](const std::string&) { fixtures::mountPrivately("tmpfs", "/proc"); }, false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -337,8 +357,12 @@ TEST_F(WholeFileTest, AFaultInMakingTheNewFileLeavesTheListUntouched) {
             c.arrange(folder);
             const std::string file = folder + "/" + std::string(c.nameLength - 4, 'M') + ".txt";
             put(file, "old\r\n");
-            std::string fault =
-                failedSave(file, "new and longer\r\n", std::string("cannot create: ") + std::strerror(c.fault), true);
+            const auto save = [&] {
+                std::optional<OnlyOneMoreFile> limit;
+                if (c.fewFiles) limit.emplace();
+                common::replaceWholeFile(file, "new and longer\r\n");
+            };
+            std::string fault = failedSave(file, save, std::string("cannot create: ") + std::strerror(c.fault), true);
             if (fault.empty() && contents(file) != "old\r\n") fault = "the file holds other bytes";
             if (fault.empty() && entriesIn(folder) != 1) fault = "a file was left beside the list";
             return fault.empty() ? fault : std::string(c.what) + ": " + fault;
