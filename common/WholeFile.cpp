@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -29,6 +29,22 @@ std::string baseOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The text of the link at `link`. The size lstat gave is only a hint: /proc reports 0
+// or 64 whatever the text, and the link may have changed since. A text that fills the
+// buffer may have been cut short, so it is read again into a larger one.
+std::string linkText(const std::string& link, off_t hint, const std::string& path) {
+    std::string text(std::size_t(hint > 0 ? hint : 255) + 1, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), text.data(), text.size());
+        if (n < 0) throw FileError(path, std::string("cannot follow the link: ") + std::strerror(errno));
+        if (std::size_t(n) < text.size()) {
+            text.resize(std::size_t(n));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
 // The file a chain of symbolic links at `path` leads to (`path` itself when it is no
 // link). The target need not exist: a rewrite creates it.
 std::string followLinks(const std::string& path) {
@@ -36,11 +52,8 @@ std::string followLinks(const std::string& path) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-        std::string link(std::size_t(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-        const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
-        if (n < 0) throw FileError(path, std::string("cannot follow the link: ") + std::strerror(errno));
-        link.resize(std::size_t(n));
-        p = link.front() == '/' ? link : folderOf(p) + "/" + link;
+        const std::string link = linkText(p, st.st_size, path);
+        p = link.starts_with('/') ? link : folderOf(p) + "/" + link;
     }
     throw FileError(path, std::string("cannot follow the link: ") + std::strerror(ELOOP));
 }
@@ -70,8 +83,12 @@ void removeStaleTemporaries(const std::string& target) {
         if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size() ||
             rest.find_first_not_of("0123456789-") != std::string::npos || rest.find('-', dash + 1) != std::string::npos)
             continue;
-        const long pid = std::strtol(rest.c_str(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid() || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        // A number beyond pid_t names no process of the program's: cut down to fit, it
+        // would name some other process.
+        pid_t pid = 0;
+        if (std::from_chars(rest.data(), rest.data() + dash, pid).ec != std::errc() || pid <= 0 ||
+            pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
         struct stat st {};
         if (::fstatat(::dirfd(dir.get()), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             now - st.st_mtime < 60)
@@ -99,7 +116,9 @@ struct Temporary {
 };
 
 // Creates the temporary beside `target`; false when no file can be made there, with
-// the reason in `temporary.file.error()`.
+// the reason in `temporary.file.error()`. A file system without unnamed files refuses
+// them in its own ways (EOPNOTSUPP, EISDIR, EINVAL), so whatever the unnamed file met,
+// the named file decides.
 bool createTemporary(const std::string& target, const std::string& path, Temporary& temporary) {
     // An unnamed file gets its name through /proc when it is complete.
     if (::access("/proc/self/fd", X_OK) == 0) {
@@ -117,6 +136,12 @@ bool createTemporary(const std::string& target, const std::string& path, Tempora
     }
     return false;
 }
+
+// Whether `err` says the folder takes no new file at all: no permission, or a file
+// system mounted read-only. Only then is a file written in place: any other fault (too
+// many open files, no room, a name too long) says nothing against a new file, and is
+// no reason to put the list at risk.
+bool refusesNewFiles(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 // Gives the new file the old one's owner and permissions. False when the user may not
 // give it that owner (a file of another user that this one may write).
@@ -150,13 +175,23 @@ void publish(Temporary& temporary, const std::string& target) {
     temporary.name.clear();
 }
 
-// The shared list's way: the folder takes no new file, but the file may be written.
-// Room for a longer file is claimed first, so that a full disk leaves the old contents.
-void writeInPlace(FileDescriptor& file, const struct stat& old, std::string_view bytes) {
-    if (off_t(bytes.size()) > old.st_size) {
-        const int err = ::posix_fallocate(file.get(), 0, off_t(bytes.size()));
-        if (err != 0 && err != EOPNOTSUPP && err != EINVAL) file.fail("cannot write", err);
+// Claims the disk room for `size` bytes without changing the file's size, so that a
+// full disk shows before a byte of the old list is overwritten, and a save killed now
+// leaves the file as it was. File systems that cannot claim room (ramfs, NFS v3, many
+// FUSE mounts) go without: there the write itself meets a full disk.
+void claimRoom(FileDescriptor& file, off_t size) {
+    while (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) file.fail("cannot write", errno);
+        return;
     }
+}
+
+// The shared list's way: the folder takes no new file, but the file may be written.
+// The new bytes go over the old ones before the length is set, so that a save killed
+// at any moment leaves the old list, part overwritten by the new, and nothing else.
+void writeInPlace(FileDescriptor& file, const struct stat& old, std::string_view bytes) {
+    if (off_t(bytes.size()) > old.st_size) claimRoom(file, off_t(bytes.size()));
     try {
         file.writeAt(bytes, 0);
         file.truncate(off_t(bytes.size()));
@@ -219,7 +254,8 @@ void replaceWholeFile(const std::string& path, std::string_view bytes) {
     removeStaleTemporaries(target);
     Temporary temporary;
     if (!createTemporary(target, path, temporary)) {
-        if (!old.isOpen()) temporary.file.fail("cannot create", temporary.file.error());
+        const int err = temporary.file.error();
+        if (!old.isOpen() || !refusesNewFiles(err)) temporary.file.fail("cannot create", err);
         writeInPlace(old, oldStatus, bytes);
         return;
     }

@@ -18,13 +18,17 @@ namespace fixtures {
 
 constexpr uid_t Nobody = 65534;
 
+// Makes this (forked) process uid and gid 65534, for good; false where it cannot.
+inline bool becomeOrdinaryUser() {
+    return ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0);
+}
+
 inline void expectAsOrdinaryUser(const std::function<std::string()>& check) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        const bool dropped = ::geteuid() != 0 || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 &&
-                                                  ::setuid(Nobody) == 0);
+        const bool dropped = becomeOrdinaryUser();
         std::string fault = dropped ? std::string() : "cannot become uid 65534";
         if (dropped) {
             try {
