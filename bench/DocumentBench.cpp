@@ -71,6 +71,27 @@ std::string repeated(const std::string& piece, std::size_t bytes) {
 
 constexpr std::size_t Largest = std::size_t(8) << 20;  // the largest document opened
 
+// Letters of one word, each in a new size of `sizes` half points from `smallest`: Qt
+// loads a font for each.
+std::string sizesInOneWord(int letters, int smallest, int sizes) {
+    std::string s = "{\\rtf1 ";
+    for (int i = 0; i < letters; ++i) s += "\\fs" + std::to_string(smallest + (i * 7) % sizes) + " x";
+    return s + "}";
+}
+
+// Tabs in one paragraph with 64 tab stops: Qt measures the rest of the paragraph for each.
+std::string tabsAfterStops(int tabs) {
+    std::string s = "{\\rtf1\\pard";
+    for (int i = 1; i <= 64; ++i) s += "\\tx" + std::to_string(100 * i);
+    s += " ";
+    for (int i = 0; i < tabs; ++i) s += "\\tab ";
+    return s + "}";
+}
+
+// A letter of each of 16 scripts, some of which no installed face has.
+constexpr int ScriptLetters[] = {'x',    0x05D0, 0x0627, 0x0E01, 0x0416, 0x03A9, 0x10D0, 0x0531,
+                                 0x2200, 0x2190, 0x25A0, 0x263A, 0x0905, 0x4E2D, 0xAC00, 0x0E81};
+
 const HostileDocument Hostile[] = {
     {"10 MB in one paragraph, refused", [] { return repeated("Words in one paragraph ", 10'000'000); }},
     {"8 MiB in one paragraph", [] { return repeated("Words in one paragraph ", Largest); }},
@@ -84,6 +105,23 @@ const HostileDocument Hostile[] = {
     {"4,500 paragraphs at the largest font", [] { return "{\\rtf1\\fs3276 " + repeated("Big\\par ", 4500 * 9) + "}"; }},
     {"15 paragraphs with a huge space before",
      [] { return "{\\rtf1 " + repeated("\\sb10000000 Rule\\par ", 15 * 21) + "}"; }},
+    {"500 font sizes in one word (4 KB)", [] { return sizesInOneWord(500, 1, 3276); }},
+    {"200,000 font sizes in one word (1.7 MB)", [] { return sizesInOneWord(200'000, 1, 3276); }},
+    {"600 letters at 10-310 pt in one word", [] { return sizesInOneWord(600, 20, 601); }},
+    {"20,000 tabs after 64 tab stops (100 KB)", [] { return tabsAfterStops(20'000); }},
+    {"1.5 million tabs after 64 tab stops (7.5 MB)", [] { return tabsAfterStops(1'500'000); }},
+    {"16 scripts in every size, a word each", [] {
+         std::string s = "{\\rtf1 ";
+         for (int size = 0; size < 32; ++size)
+             for (int script = 0; script < 16; ++script)
+                 s += "\\fs" + std::to_string(20 + 2 * size) + " \\u" + std::to_string(ScriptLetters[script]) + "? ";
+         return s + "}";
+     }},
+    {"two scripts in turn in one word", [] {
+         std::string s = "{\\rtf1 ";
+         for (int i = 0; i < 40'000; ++i) s += i % 2 ? "x" : "\\u1488?";
+         return s + "}";
+     }},
 };
 
 void BM_OpenHostileDocument(benchmark::State& state) {

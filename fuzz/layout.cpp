@@ -1,20 +1,39 @@
 // Rich text as the view shows it: any bytes parse, fill the view's text document and lay
 // out in a read-only text box as narrow as the narrowest document box, on the offscreen
 // platform. The page laid out stays under the height the view allows, and a document
-// the reader cut ends in the note that says so. An input whose layout does not end is a
-// timeout: scripts/fuzz.sh gives each input a time limit.
+// the reader cut ends in the note that says so. What the view is given stays within the
+// layout work a document keeps, and laying it out takes the processor no longer than
+// MaxSeconds: a shape of text that costs Qt more than the reader counts fails the run.
+// An input whose layout does not end at all is a timeout: scripts/fuzz.sh gives each
+// input a time limit.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextEdit>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include "FuzzFile.h"
 #include "qtview/RichTextView.h"
+#include "ui/LayoutWork.h"
 #include "ui/RichText.h"
 
 namespace {
+
+// The most processor time an input may take. The largest documents the reader keeps
+// take 2-3 s here under the sanitizers (a second at most in the program); the shapes
+// that once froze the program took ten times that.
+constexpr double MaxSeconds = 10;
+
+// What one character may add to the work past the limit: a new face, a change in a word.
+constexpr std::size_t Step = ui::FontWork + ui::layoutWork(1, 1, 1) + 2 * ui::MaxParagraphChars;
+
+double processorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 // The Rules window's text box, 5730 twips wide, less its frame.
 constexpr int BoxWidthPx = 382 - 4;
@@ -46,12 +65,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const double start = processorSeconds();
     const ui::RichDocument rich = ui::parseRtf(std::string_view(reinterpret_cast<const char*>(data), size));
+    fuzz::check(ui::layoutWorkOf(rich) <= ui::MaxLayoutWork + Step, "the document keeps no more work than a view is given");
     QTextDocument& doc = *textBox().document();
     qtview::fillDocument(doc, rich);
     const double height = doc.documentLayout()->documentSize().height();
     fuzz::check(height <= qtview::MaxShownHeightPx, "the page laid out stays under the height the view allows");
     fuzz::check(!rich.cut || qtview::shownCut(doc), "a document cut by the reader ends in the note");
     textBox().repaint();
+    fuzz::check(processorSeconds() - start <= MaxSeconds, "laying the document out takes no longer than its work allows");
     return 0;
 }

@@ -487,18 +487,16 @@ TEST(RichTextLimits, TabsWithoutTabStopsCostACharacter) {
 // A document whose work runs out right at the end of its last paragraph is read whole
 // and not marked as cut; anything after that paragraph, text or an empty one, is.
 TEST(RichTextLimits, ADocumentIsCutOnlyWhenTextIsLeftUnread) {
-    // The text that a document without line ends keeps: the work runs out at its last letter.
-    const std::string words = [] {
-        std::string w;
-        while (w.size() < 2 * ui::MaxLayoutWork) w += "words ";
-        return w;
-    }();
-    const auto cut = parseRtf(words);
+    // The letters that a document without a blank or a line end keeps: the work runs out
+    // right after the last one, not at a break between pieces.
+    const std::string letters(2 * ui::MaxLayoutWork, 'x');
+    const auto cut = parseRtf(letters);
     ASSERT_TRUE(cut.cut);
     std::size_t kept = 0;
     for (const auto& p : cut.paragraphs)
         for (const auto& r : p.runs) kept += r.text.size();
-    const std::string text = words.substr(0, kept);
+    ASSERT_NE(kept % ui::MaxParagraphChars, 0u);
+    const std::string text = letters.substr(0, kept);
     const struct {
         const char* what;
         std::string head, end, tail;

@@ -24,6 +24,7 @@
 #include "freefall/projectile.h"
 #include "trajectory/frmTrajectory.h"
 #include "qtview/RichTextView.h"
+#include "ui/LayoutWork.h"
 #include "ui/RichText.h"
 #include "tests/view/GameViewFixture.h"
 
@@ -273,6 +274,51 @@ TEST_F(DocumentWindowTest, DocumentsTallerThanTheLayoutCanTakeOpenCutShort) {
         const std::string selected = readme ? korvane().txtReadme->selText() : analysis().rtbMath->selText();
         EXPECT_EQ(selected.find("too long"), std::string::npos);
         EXPECT_NE(selected.find(c.cut ? "Big" : "Rule 15"), std::string::npos);
+    }
+}
+
+// Small documents that once kept Qt busy for seconds or minutes, in the document window
+// and in the readme box: a new font size with every letter of one word, where Qt loads
+// fonts over and over, and thousands of tabs after tab stops, where it measures the rest
+// of the paragraph for every tab. The reader keeps only what a view lays out at once, and
+// the box shows it with the note; the window opens only once that is checked.
+TEST_F(DocumentWindowTest, DocumentsThatKeptQtBusyOpenCutShort) {
+    std::string sizes = "{\\rtf1 ";
+    for (int i = 0; i < 500; ++i) sizes += "\\fs" + std::to_string(1 + (i * 7) % 3276) + " x";
+    sizes += "}";
+    std::string tabs = "{\\rtf1\\pard";
+    for (int i = 1; i <= 64; ++i) tabs += "\\tx" + std::to_string(100 * i);
+    tabs += " ";
+    for (int i = 0; i < 20000; ++i) tabs += "\\tab ";
+    tabs += "}";
+    const std::string folderPath = folder.path().toStdString();
+    const struct {
+        const char* what;
+        const char* file;
+        const std::string& rtf;
+    } cases[] = {
+        {"500 sizes in one word", "Help/Rules.rtf", sizes},
+        {"the same in the readme box", "Readme.rtf", sizes},
+        {"20,000 tabs after 64 tab stops", "Help/Rules.rtf", tabs},
+        {"the same in the readme box", "Readme.rtf", tabs},
+    };
+    constexpr std::size_t step = ui::FontWork + ui::layoutWork(1, 1, 1) + 2 * ui::MaxParagraphChars;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ui::RichDocument rich = ui::parseRtf(c.rtf);
+        ASSERT_TRUE(rich.cut);
+        ASSERT_LE(ui::layoutWorkOf(rich), ui::MaxLayoutWork + step);
+
+        std::ofstream(folderPath + "/" + c.file, std::ios::binary) << c.rtf;
+        const bool readme = std::string(c.file) == "Readme.rtf";
+        host.dispatch([&] { (readme ? korvane().mnuReadme : korvane().mnuRules)->userClick(); });
+        QTextEdit* edit = editOf(readme ? *korvane().txtReadme : *analysis().rtbMath);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isVisible());
+        EXPECT_TRUE(qtview::shownCut(*edit->document()));
+        EXPECT_EQ(edit->document()->lastBlock().text().toStdString(), "The rest of this document is too long to be shown.");
+        edit->selectAll();
+        EXPECT_EQ(readme ? korvane().txtReadme->selText() : analysis().rtbMath->selText(), rich.plainText());
     }
 }
 
