@@ -21,10 +21,11 @@
 
 namespace {
 
-// The most processor time an input may take. The largest documents the reader keeps
-// take 2-3 s here under the sanitizers (a second at most in the program); the shapes
-// that once froze the program took ten times that.
-constexpr double MaxSeconds = 10;
+// The most processor time an input may take. Under the sanitizers Qt's layout runs up to
+// ten times slower than in the program: the costliest documents the reader keeps (0.3 s
+// in the program) take 1-3.5 s here on an idle machine, while a document that takes the
+// program a couple of seconds takes this target well over the limit.
+constexpr double MaxSeconds = 15;
 
 // What one character may add to the work past the limit: a new face, a change in a word.
 constexpr std::size_t Step = ui::FontWork + ui::layoutWork(1, 1, 1) + 2 * ui::MaxParagraphChars;

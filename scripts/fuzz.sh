@@ -24,8 +24,10 @@ seed_layout() {
 }
 
 # Each input has -timeout seconds of wall-clock time: a layout that does not end fails
-# the run. The largest layout seeds take about 6 s under the sanitizers on an idle machine,
+# the run. The largest layout seeds take about 5 s under the sanitizers on an idle machine,
 # several times that on a loaded two-core one: the limit leaves room for a slow machine.
+# A layout that ends but takes long fails sooner, by the layout target's own limit on
+# processor time (fuzz/layout.cpp).
 for target in rtf record numbers picture masters layout; do
   mkdir -p "$work/$target"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/"
