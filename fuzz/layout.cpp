@@ -27,9 +27,6 @@ namespace {
 // program a couple of seconds takes this target well over the limit.
 constexpr double MaxSeconds = 15;
 
-// What one character may add to the work past the limit: a new face, a change in a word.
-constexpr std::size_t Step = ui::FontWork + ui::layoutWork(1, 1, 1) + 2 * ui::MaxParagraphChars;
-
 double processorSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -68,7 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const double start = processorSeconds();
     const ui::RichDocument rich = ui::parseRtf(std::string_view(reinterpret_cast<const char*>(data), size));
-    fuzz::check(ui::layoutWorkOf(rich) <= ui::MaxLayoutWork + Step, "the document keeps no more work than a view is given");
+    fuzz::check(ui::layoutWorkOf(rich) <= ui::MaxLayoutWork + ui::MaxStepWork, "the document keeps no more work than a view is given");
     QTextDocument& doc = *textBox().document();
     qtview::fillDocument(doc, rich);
     const double height = doc.documentLayout()->documentSize().height();

@@ -47,6 +47,12 @@ constexpr std::size_t layoutWork(std::size_t characters, std::size_t runs, std::
     return CharWork * characters + RunWork * runs + ParagraphWork * paragraphs;
 }
 
+// The most that one character adds to the work, with the run and the paragraph it
+// starts: how far past MaxLayoutWork the work of a document cut short may reach.
+constexpr std::size_t MaxStepWork = layoutWork(1, 1, 1) + FontWork + 2 * WordChangeWork * MaxParagraphChars +
+                                    TabItemWork * MaxParagraphChars +
+                                    ((MaxParagraphChars * MaxParagraphChars) >> TabReachShift);
+
 // Counts the work of a document as it is built: paragraph by paragraph, run by run,
 // character by character, in the order the view will lay them out.
 class LayoutWork {

@@ -459,15 +459,13 @@ TEST(RichTextLimits, ReadingStopsAtTheLayoutWorkADocumentKeeps) {
         {"tabs after tab stops, set at the paragraph's end", "{\\rtf1\\pard ",
          [](int i) -> std::string { return i % 1000 == 999 ? tabStops() + "\\par " : "\\tab "; }, 20000, "}"},
     };
-    // What one character may add to the work at most: a new face and a change in a word.
-    constexpr std::size_t step = ui::FontWork + ui::layoutWork(1, 1, 1) + 2 * ui::MaxParagraphChars;
     for (const auto& s : shapes) {
         SCOPED_TRACE(s.what);
         const std::string input = s.document(s.pieces);
         const auto d = parseRtf(input);
         EXPECT_TRUE(d.cut);
-        EXPECT_LE(ui::layoutWorkOf(d), ui::MaxLayoutWork + step);
-        EXPECT_GT(ui::layoutWorkOf(d), ui::MaxLayoutWork - step);
+        EXPECT_LE(ui::layoutWorkOf(d), ui::MaxLayoutWork + ui::MaxStepWork);
+        EXPECT_GT(ui::layoutWorkOf(d), ui::MaxLayoutWork - ui::MaxStepWork);
         // What is kept is the document's beginning, and the same whatever follows.
         EXPECT_EQ(d.plainText().substr(0, 4), parseRtf(input.substr(0, s.head.size() + 40)).plainText().substr(0, 4));
         EXPECT_EQ(parseRtf(s.document(2 * s.pieces)).plainText(), d.plainText());

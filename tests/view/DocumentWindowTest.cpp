@@ -38,6 +38,18 @@ protected:
     }
     documents::Analysis& analysis() { return app->form<documents::Analysis>(); }
     QTextEdit* editOf(ui::Control& c) { return dynamic_cast<QTextEdit*>(view->widget(c)); }
+    // Puts `rtf` in place of `file`, "Help/Rules.rtf" or "Readme.rtf", and opens it with its
+    // menu item: the box it is shown in.
+    QTextEdit* open(const std::string& file, const std::string& rtf) {
+        std::ofstream(folder.path().toStdString() + "/" + file, std::ios::binary) << rtf;
+        const bool readme = file == "Readme.rtf";
+        host.dispatch([&] { (readme ? korvane().mnuReadme : korvane().mnuRules)->userClick(); });
+        return editOf(readme ? *korvane().txtReadme : *analysis().rtbMath);
+    }
+    // The model's selected text in the box `file` is shown in.
+    std::string selectedIn(const std::string& file) {
+        return file == "Readme.rtf" ? korvane().txtReadme->selText() : analysis().rtbMath->selText();
+    }
 
     // Every laid-out line of `edit` ends inside `window`'s client area, and no line
     // needs a horizontal scroll. Monospaced paragraphs (quoted code) stay on one line.
@@ -228,7 +240,6 @@ TEST_F(DocumentWindowTest, DocumentsTallerThanTheLayoutCanTakeOpenCutShort) {
     std::string huge = "{\\rtf1\\ansi\\fs3276 ";
     for (int i = 0; i < 4500; ++i) huge += "Big\\par ";
     huge += "}";
-    const std::string folderPath = folder.path().toStdString();
     const struct {
         const char* what;
         const char* file;
@@ -259,10 +270,7 @@ TEST_F(DocumentWindowTest, DocumentsTallerThanTheLayoutCanTakeOpenCutShort) {
         expectBounded(unlaid, c.cut);
         ASSERT_FALSE(HasFailure());
 
-        std::ofstream(folderPath + "/" + c.file, std::ios::binary) << c.rtf;
-        const bool readme = std::string(c.file) == "Readme.rtf";
-        host.dispatch([&] { (readme ? korvane().mnuReadme : korvane().mnuRules)->userClick(); });
-        QTextEdit* edit = editOf(readme ? *korvane().txtReadme : *analysis().rtbMath);
+        QTextEdit* edit = open(c.file, c.rtf);
         ASSERT_NE(edit, nullptr);
         ASSERT_TRUE(edit->isVisible());
         QTextDocument* doc = edit->document();
@@ -271,7 +279,7 @@ TEST_F(DocumentWindowTest, DocumentsTallerThanTheLayoutCanTakeOpenCutShort) {
         EXPECT_TRUE(doc->lastBlock().isVisible());
         // The note is none of the document's text: selecting everything selects what is shown.
         edit->selectAll();
-        const std::string selected = readme ? korvane().txtReadme->selText() : analysis().rtbMath->selText();
+        const std::string selected = selectedIn(c.file);
         EXPECT_EQ(selected.find("too long"), std::string::npos);
         EXPECT_NE(selected.find(c.cut ? "Big" : "Rule 15"), std::string::npos);
     }
@@ -291,7 +299,6 @@ TEST_F(DocumentWindowTest, DocumentsThatKeptQtBusyOpenCutShort) {
     tabs += " ";
     for (int i = 0; i < 20000; ++i) tabs += "\\tab ";
     tabs += "}";
-    const std::string folderPath = folder.path().toStdString();
     const struct {
         const char* what;
         const char* file;
@@ -302,23 +309,19 @@ TEST_F(DocumentWindowTest, DocumentsThatKeptQtBusyOpenCutShort) {
         {"20,000 tabs after 64 tab stops", "Help/Rules.rtf", tabs},
         {"the same in the readme box", "Readme.rtf", tabs},
     };
-    constexpr std::size_t step = ui::FontWork + ui::layoutWork(1, 1, 1) + 2 * ui::MaxParagraphChars;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ui::RichDocument rich = ui::parseRtf(c.rtf);
         ASSERT_TRUE(rich.cut);
-        ASSERT_LE(ui::layoutWorkOf(rich), ui::MaxLayoutWork + step);
+        ASSERT_LE(ui::layoutWorkOf(rich), ui::MaxLayoutWork + ui::MaxStepWork);
 
-        std::ofstream(folderPath + "/" + c.file, std::ios::binary) << c.rtf;
-        const bool readme = std::string(c.file) == "Readme.rtf";
-        host.dispatch([&] { (readme ? korvane().mnuReadme : korvane().mnuRules)->userClick(); });
-        QTextEdit* edit = editOf(readme ? *korvane().txtReadme : *analysis().rtbMath);
+        QTextEdit* edit = open(c.file, c.rtf);
         ASSERT_NE(edit, nullptr);
         ASSERT_TRUE(edit->isVisible());
         EXPECT_TRUE(qtview::shownCut(*edit->document()));
         EXPECT_EQ(edit->document()->lastBlock().text().toStdString(), "The rest of this document is too long to be shown.");
         edit->selectAll();
-        EXPECT_EQ(readme ? korvane().txtReadme->selText() : analysis().rtbMath->selText(), rich.plainText());
+        EXPECT_EQ(selectedIn(c.file), rich.plainText());
     }
 }
 
