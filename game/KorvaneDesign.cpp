@@ -18,7 +18,6 @@ using ui::Kind;
 
 // Colours, &H00BBGGRR: the shared ones and the main window's own.
 using namespace ui::colours;
-constexpr ui::Colour PaleYellow = 0x0080FFFF;
 constexpr ui::Colour GridGreen = 0x00008000;
 constexpr ui::Colour RadarGreen = 0x0000FF00;
 constexpr ui::Colour ScreenGrey = 0x00404040;

@@ -36,6 +36,8 @@ constexpr Colour GrayText = 0x80000011u;
 constexpr Colour ButtonText = 0x80000012u;
 constexpr Colour InactiveTitleText = 0x80000013u;
 constexpr Colour ButtonHighlight = 0x80000014u;
+constexpr Colour DarkShadow3D = 0x80000015u;
+constexpr Colour Light3D = 0x80000016u;
 }  // namespace sys
 
 // The plain colours that more than one window's design uses.
