@@ -159,15 +159,22 @@ std::string nonFinite(double v) {
 // digits beyond them, if any, are shown as they are.
 std::string fixedText(const Decimal& d, bool negative, int decimals) {
     if (d.digits.empty()) return decimals > 0 ? "0." + std::string(decimals, '0') : "0";
-    std::string whole, fraction;
+    // Built by appending: GCC 12 at -O3 takes the operator+ and assign forms of this for
+    // overlapping copies (-Wrestrict).
+    std::string text = negative ? "-" : "";
+    if (d.point <= 0) text += '0';
     for (int i = 0; i < d.point; ++i)
-        whole += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
-    if (whole.empty()) whole = "0";
+        text += i < static_cast<int>(d.digits.size()) ? d.digits[i] : '0';
+    std::string fraction;
     for (int i = std::min(d.point, 0); i < 0; ++i) fraction += '0';
     if (d.point < static_cast<int>(d.digits.size()))
         fraction += d.digits.substr(std::max(d.point, 0));
     while (static_cast<int>(fraction.size()) < decimals) fraction += '0';
-    return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+    if (!fraction.empty()) {
+        text += '.';
+        text += fraction;
+    }
+    return text;
 }
 
 std::string numberText(double v, int significant) {

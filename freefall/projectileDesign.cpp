@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "common/Colours.h"
 #include "freefall/projectile.h"
 #include "ui/DesignBuilders.h"
 
@@ -16,7 +15,7 @@ namespace {
 using ui::Control;
 using ui::Kind;
 
-using namespace common::colours;
+using namespace ui::colours;
 constexpr ui::Colour Lavender = 0x00FFC0C0;  // the window's and the panels' background
 
 const ui::Font Tiny{"Arial", 6.75f};

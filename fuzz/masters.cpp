@@ -1,10 +1,12 @@
-// The Masters list: any bytes read from the file give entries that write back in one
-// canonical form (each entry in Windows-1252, then CR LF), which reads back to the same
-// entries; the code page turns every byte into a character and back into itself; any
-// name, whatever it holds, makes one entry; a file above the reading limit is refused;
-// a rewrite replaces the file with exactly the bytes written.
+// The Masters list, as its window handles it: any bytes read from the file give entries
+// that write back in one canonical form (each entry in Windows-1252, then CR LF), which
+// reads back to the same entries; the code page turns every byte into a character and
+// back into itself; any name, whatever it holds, makes the one entry the window adds; a
+// file above the reading limit is refused; a rewrite replaces the file with exactly the
+// bytes written.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzFile.h"
 #include "common/CodePage.h"
@@ -23,6 +25,13 @@ bool refusedAbove(const std::string& path, std::size_t limit) {
     }
 }
 
+// The window's list of the file's bytes: each entry read is added in turn.
+std::vector<std::string> listOf(const std::string& bytes) {
+    std::vector<std::string> list;
+    game::forEachMastersEntry(bytes, [&list](const std::string& entry) { list.push_back(entry); });
+    return list;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,14 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = common::readWholeFile(file.path(), size);
     fuzz::check(read && *read == bytes, "the whole file is read");
     if (size > 0) fuzz::check(refusedAbove(file.path(), size - 1), "a file above the limit is refused");
-    const auto entries = game::parseMastersList(bytes);
+    const auto entries = listOf(bytes);
     const std::string written = game::formatMastersList(entries);
-    fuzz::check(game::parseMastersList(written) == entries, "written entries read back the same");
-    fuzz::check(game::formatMastersList(game::parseMastersList(written)) == written, "the written form is stable");
+    fuzz::check(listOf(written) == entries, "written entries read back the same");
+    fuzz::check(game::formatMastersList(listOf(written)) == written, "the written form is stable");
     fuzz::check(common::toCp1252(common::fromCp1252(bytes)) == bytes, "every byte reads back as itself");
     common::toCp1252(bytes);  // any text, malformed UTF-8 included, has a code-page form
-    const std::string entry = game::withoutLineBreaks(bytes) + " - Master of Korvane";
-    fuzz::check(game::parseMastersList(game::formatMastersList({entry})).size() == 1, "a name makes one entry");
+    // The entry as the window adds it for this name, and as the next loading shows it.
+    const std::string entry =
+        common::fromCp1252(common::toCp1252(game::withoutLineBreaks(bytes) + " - Master of Korvane"));
+    fuzz::check(listOf(game::formatMastersList({entry})) == std::vector<std::string>{entry}, "a name makes one entry");
     common::replaceWholeFile(file.path(), written);
     fuzz::check(file.read() == written, "a rewrite holds exactly what was written");
     return 0;

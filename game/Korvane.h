@@ -139,6 +139,8 @@ private:
     void PlaceMountain();
     void ShowScales();
     void TitleView();
+    // The title's pale yellow, its background in bonus mode and its text otherwise.
+    static constexpr ui::Colour TitleYellow = 0x0080FFFF;
     // Aiming (KorvaneAiming.cpp); the gauge is shared with Magnify.
     void wireAiming();
     void ReadElevation();

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "common/Colours.h"
 #include "game/KorvaneControls.h"
 #include "ui/DesignBuilders.h"
 
@@ -18,8 +17,7 @@ using ui::Form;
 using ui::Kind;
 
 // Colours, &H00BBGGRR: the shared ones and the main window's own.
-using namespace common::colours;
-constexpr ui::Colour PaleYellow = 0x0080FFFF;
+using namespace ui::colours;
 constexpr ui::Colour GridGreen = 0x00008000;
 constexpr ui::Colour RadarGreen = 0x0000FF00;
 constexpr ui::Colour ScreenGrey = 0x00404040;

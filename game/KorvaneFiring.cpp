@@ -15,15 +15,16 @@ namespace game {
 namespace {
 using common::val;
 
-constexpr ui::Colour RingGrey = 0x808080;
-constexpr ui::Colour RingWhite = 0xFFFFFF;
+// The ring is grey, as the design gives it, and white while the pointer is on Fire.
+using ui::colours::Grey;
+using ui::colours::White;
 constexpr int FlightTickMs = 17;
 constexpr int FlashMs = 400;
 }  // namespace
 
 void Korvane::Image7_Click() {
     // 1.-3. The ring grey, the shot fired, the barrel guide hidden.
-    Shape5->setBorderColor(RingGrey);
+    Shape5->setBorderColor(Grey);
     ShotFired = 1;
     Line24->setVisible(false);
     // 4.-5. A fresh launch from the gun, whatever a flying shell or a pre-run left.
@@ -65,10 +66,10 @@ void Korvane::Timer1_Timer() {
     Timer1->setEnabled(false);
 }
 
-void Korvane::Image7_MouseMove(int, int, float, float) { Shape5->setBorderColor(RingWhite); }
+void Korvane::Image7_MouseMove(int, int, float, float) { Shape5->setBorderColor(White); }
 
-void Korvane::Picture8_MouseMove(int, int, float, float) { Shape5->setBorderColor(RingGrey); }
+void Korvane::Picture8_MouseMove(int, int, float, float) { Shape5->setBorderColor(Grey); }
 
-void Korvane::cmdReset_MouseMove(int, int, float, float) { Shape5->setBorderColor(RingGrey); }
+void Korvane::cmdReset_MouseMove(int, int, float, float) { Shape5->setBorderColor(Grey); }
 
 }  // namespace game

@@ -20,7 +20,6 @@ using common::Pi;
 using common::sng;
 using common::val;
 
-constexpr ui::Colour TitleYellow = 0x0080FFFF;
 constexpr double RayLength = 100;
 constexpr float GroundLine = 9200;  // the terrain view's ground, where an overshoot lands
 

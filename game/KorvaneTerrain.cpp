@@ -17,7 +17,6 @@ namespace {
 using common::sng;
 using common::val;
 
-constexpr ui::Colour TitleYellow = 0x0080FFFF;
 constexpr int DefaultFlightTime = 15;
 }  // namespace
 

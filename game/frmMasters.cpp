@@ -6,6 +6,8 @@
 // that cannot be read, or is too large to be a list, keeps the window closed and is
 // never written over; a rewrite that fails leaves the old file and the window's list
 // as they were, and a name that could not be saved stays in its box for another try.
+// The window never writes a list it would refuse to read: a name the full list has no
+// room for is refused, and no retry is offered, since none could succeed.
 
 #include "game/frmMasters.h"
 
@@ -70,15 +72,29 @@ void frmMasters::ConfirmName() {
     if (title != nullptr)
         entries.push_back(common::fromCp1252(common::toCp1252(withoutLineBreaks(Text1->text()) + title)));
     // 3.-5. The panel closes whatever the score, so one showing adds one entry at most.
-    // The entry joins the list with the save that holds it: when the save fails, the
-    // panel opens again with the name, and the next Enter tries again.
     Picture1->setVisible(false);
-    if (!RewriteFile(entries, "Your name stays in the box: press Enter to try again.")) {
+    const std::string bytes = formatMastersList(entries);
+    const bool tooLarge = bytes.size() > MastersListLimit;
+    if (tooLarge && title != nullptr) {
+        TellListFull();
+        return;
+    }
+    // The entry joins the list with the save that holds it: when the save fails, the
+    // panel opens again with the name, and the next Enter tries again. A list without a
+    // new entry outgrows the limit only by line ends made CR LF (a file of lone CRs): the
+    // file, left as it is, already holds every entry.
+    if (!tooLarge && !RewriteFile(bytes, "Your name stays in the box: press Enter to try again.")) {
         ShowNamePanel();
         return;
     }
     if (title != nullptr) List1->addItem(entries.back());
     if (shared().SoundOff == 0) app().host().playSound(common::appFile(shared().AppPath, "gong.wav"));
+}
+
+void frmMasters::TellListFull() {
+    app().host().msgBox("The Masters list is full: it holds at most " + common::sizeText(MastersListLimit) +
+                            ".\r\nThis name cannot be added.",
+                        ui::mb::OKOnly + ui::mb::Exclamation, "Korvane");
 }
 
 void frmMasters::cmdRemove_Click() {
@@ -88,19 +104,14 @@ void frmMasters::cmdRemove_Click() {
     if (s.MsgAnswer != "6") return;
     Picture1->setVisible(false);
     // The names leave the window only once the file has let them go.
-    if (RewriteFile({}, "The names stay in the window.")) List1->clearItems();
+    if (RewriteFile(formatMastersList({}), "The names stay in the window.")) List1->clearItems();
 }
 
 void frmMasters::cmdCancel_Click() { unload(); }
 
-bool frmMasters::RewriteFile(const std::vector<std::string>& entries, const char* afterFailure) {
-    const std::string path = MastersPath();
+bool frmMasters::RewriteFile(const std::string& bytes, const char* afterFailure) {
     try {
-        // A list the window would refuse to read is not written either.
-        const std::string bytes = formatMastersList(entries);
-        if (bytes.size() > MastersListLimit)
-            throw common::FileError(path, "the list would be too large: more than " + common::sizeText(MastersListLimit));
-        common::replaceWholeFile(path, bytes);
+        common::replaceWholeFile(MastersPath(), bytes);
         return true;
     } catch (const common::FileError& e) {
         app().host().msgBox(std::string("The Masters list could not be saved.\r\n") + e.what() + ".\r\n" +

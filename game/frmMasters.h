@@ -3,7 +3,6 @@
 // menu and opened by the game, with its name panel, after a qualifying bonus hit.
 
 #include <string>
-#include <vector>
 
 #include "common/SharedState.h"
 #include "ui/App.h"
@@ -46,9 +45,11 @@ private:
     void ConfirmName();
     // Shows the name panel and puts the keyboard focus in the name box.
     void ShowNamePanel();
-    // Replaces the file with `entries`; false after telling the player why it failed
-    // and, in `afterFailure`, what now becomes of the names.
-    bool RewriteFile(const std::vector<std::string>& entries, const char* afterFailure);
+    // Tells the player that the list has no room for the name.
+    void TellListFull();
+    // Replaces the file with `bytes`, the list's file form; false after telling the
+    // player why it failed and, in `afterFailure`, what now becomes of the names.
+    bool RewriteFile(const std::string& bytes, const char* afterFailure);
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/frmMastersFile.h"
 
-#include <algorithm>
-
 #include "common/CodePage.h"
 
 namespace game {
@@ -18,13 +16,6 @@ void forEachMastersEntry(std::string_view bytes, const std::function<void(const 
         start = cr + 1;
         if (start < bytes.size() && bytes[start] == '\n') ++start;
     }
-}
-
-std::vector<std::string> parseMastersList(std::string_view bytes) {
-    std::vector<std::string> entries;
-    entries.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
-    forEachMastersEntry(bytes, [&entries](const std::string& entry) { entries.push_back(entry); });
-    return entries;
 }
 
 std::string withoutLineBreaks(std::string_view name) {

@@ -15,8 +15,6 @@ namespace qtview {
 
 namespace {
 
-constexpr ui::Colour DarkShadow3D = 0x80000015u;
-
 // Where the parts of a bar lie, along its length; the thumb's start is fractional.
 struct BarLayout {
     bool horizontal;
@@ -50,7 +48,7 @@ BarLayout layoutOf(const QStyleOptionSlider& o) {
 
 // A raised button face at a fractional place: dark outer edge, light and shadow inside.
 void drawRaisedFace(QPainter& p, const QRectF& r) {
-    p.fillRect(r, toQColor(DarkShadow3D));
+    p.fillRect(r, toQColor(ui::sys::DarkShadow3D));
     p.fillRect(r.adjusted(0, 0, -1, -1), toQColor(ui::sys::ButtonHighlight));
     p.fillRect(r.adjusted(1, 1, -1, -1), toQColor(ui::sys::ButtonShadow));
     p.fillRect(r.adjusted(1, 1, -2, -2), toQColor(ui::sys::ButtonFace));

@@ -175,10 +175,6 @@ void paintLabel(QPainter& p, const ui::Control& c) {
     p.restore();
 }
 
-// The system colours of the 3-D edges that have no name in the model.
-constexpr ui::Colour DarkShadow = 0x80000015u;
-constexpr ui::Colour Light3D = 0x80000016u;
-
 // One pixel-wide frame of `q`: top and left in `topLeft`, bottom and right in `bottomRight`.
 void drawEdge(QPainter& p, const QRect& q, ui::Colour topLeft, ui::Colour bottomRight) {
     const QColor tl = toQColor(topLeft), br = toQColor(bottomRight);
@@ -216,7 +212,7 @@ void drawSunkenEdge(QPainter& p, const QRectF& rf) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     drawEdge(p, r, ui::sys::ButtonShadow, ui::sys::ButtonHighlight);
-    drawEdge(p, r.adjusted(1, 1, -1, -1), DarkShadow, Light3D);
+    drawEdge(p, r.adjusted(1, 1, -1, -1), ui::sys::DarkShadow3D, ui::sys::Light3D);
     p.restore();
 }
 
@@ -226,7 +222,7 @@ void drawRaisedEdge(QPainter& p, const QRectF& rf, bool thick) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     if (thick) {
-        drawEdge(p, r, Light3D, DarkShadow);
+        drawEdge(p, r, ui::sys::Light3D, ui::sys::DarkShadow3D);
         drawEdge(p, r.adjusted(1, 1, -1, -1), ui::sys::ButtonHighlight, ui::sys::ButtonShadow);
     } else {
         drawEdge(p, r, ui::sys::ButtonHighlight, ui::sys::ButtonShadow);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "common/Colours.h"
 #include "trajectory/frmTrajectory.h"
 #include "ui/DesignBuilders.h"
 
@@ -16,7 +15,7 @@ namespace {
 using ui::Control;
 using ui::Kind;
 
-using namespace common::colours;
+using namespace ui::colours;
 constexpr ui::Colour ComponentX = ui::rgb(0, 0, 192);  // the horizontal component, blue
 constexpr ui::Colour ComponentY = ui::rgb(192, 0, 0);  // the vertical component, red
 

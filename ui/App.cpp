@@ -32,7 +32,7 @@ Picture App::designPicture(const std::string& relative) {
             pictureFaultTold_ = true;
             host_.msgBox("Pictures of the windows cannot be loaded: " + path + ": " + e.fault() +
                              ".\r\nThe program goes on without the pictures it cannot load.",
-                         mb::OKOnly + mb::Exclamation, "");
+                         mb::OKOnly + mb::Exclamation, "Korvane");
         }
         return {};
     }

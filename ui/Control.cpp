@@ -60,7 +60,13 @@ std::string Control::displayName() const {
     std::string n;
     if (form_ != nullptr && form_ != this) n = form_->name() + ".";
     n += name_;
-    if (index_ >= 0) n += "(" + std::to_string(index_) + ")";
+    if (index_ >= 0) {
+        // Appended piece by piece: GCC 12 at -O3 takes "(" + std::to_string(...) for an
+        // overlapping copy (-Wrestrict).
+        n += '(';
+        n += std::to_string(index_);
+        n += ')';
+    }
     return n;
 }
 

@@ -36,7 +36,20 @@ constexpr Colour GrayText = 0x80000011u;
 constexpr Colour ButtonText = 0x80000012u;
 constexpr Colour InactiveTitleText = 0x80000013u;
 constexpr Colour ButtonHighlight = 0x80000014u;
+constexpr Colour DarkShadow3D = 0x80000015u;
+constexpr Colour Light3D = 0x80000016u;
 }  // namespace sys
+
+// The plain colours that more than one window's design uses.
+namespace colours {
+constexpr Colour Black = 0x00000000;
+constexpr Colour White = 0x00FFFFFF;
+constexpr Colour Red = 0x000000FF;
+constexpr Colour Blue = 0x00FF0000;
+constexpr Colour Yellow = 0x0000FFFF;
+constexpr Colour Grey = 0x00808080;
+constexpr Colour LightGrey = 0x00E0E0E0;
+}  // namespace colours
 
 // The control kinds of the window model.
 enum class Kind {

@@ -301,12 +301,10 @@ TEST_F(MastersTest, LineBreaksInTheNameBecomeBlanks) {
 }
 
 // A list above 1 MiB is no list of names: the window stays closed and the file is left
-// as it is. The window never writes one either: a name that would make the list too
-// large stays in its box.
+// as it is.
 TEST_F(MastersTest, AListAboveOneMebibyteIsRefused) {
     const std::size_t limit = std::size_t(1) << 20;
-    const std::string atLimit = std::string(limit - 2, 'x') + "\r\n";
-    writeFile(listPath(), atLimit + "y");
+    writeFile(listPath(), std::string(limit - 2, 'x') + "\r\ny");
     k.mnuMasters_Click();
     EXPECT_FALSE(masters().isLoaded());
     ASSERT_EQ(host.messageBoxes.size(), 1u);
@@ -314,15 +312,65 @@ TEST_F(MastersTest, AListAboveOneMebibyteIsRefused) {
     EXPECT_NE(host.messageBoxes[0].prompt.find("too large: more than 1 MiB"), std::string::npos)
         << host.messageBoxes[0].prompt;
     EXPECT_EQ(fs::file_size(listPath()), limit + 1);
+}
 
-    writeFile(listPath(), atLimit);
+// Nor does the window write one: a name the list has no room for is refused, once and
+// for good (the panel stays closed), and nothing is written or sounded. A list that
+// reaches the limit exactly is saved as ever.
+TEST_F(MastersTest, AFullListRefusesTheName) {
+    const std::size_t limit = std::size_t(1) << 20;
+    const std::string entry = "Zed - Master of Korvane";  // 25 bytes with its CR LF
+    const auto listOf = [](std::size_t bytes) { return std::string(bytes - 2, 'x') + "\r\n"; };
+    const struct {
+        const char* what;
+        std::string list;
+        std::string name;
+    } full[] = {
+        {"one byte over", listOf(limit - 24), "Zed"},
+        {"a 1 MiB name", "Ann\r\n", std::string(limit, 'n')},
+    };
+    for (const auto& c : full) {
+        SCOPED_TRACE(c.what);
+        writeFile(listPath(), c.list);
+        k.mnuMasters_Click();
+        const std::vector<std::string> before = entries();
+        host.messageBoxes.clear();
+        host.sounds.clear();
+        enterName("40", c.name);
+        ASSERT_EQ(host.messageBoxes.size(), 1u);
+        EXPECT_EQ(host.messageBoxes[0].prompt,
+                  "The Masters list is full: it holds at most 1 MiB.\r\nThis name cannot be added.");
+        EXPECT_EQ(host.messageBoxes[0].title, "Korvane");
+        EXPECT_EQ(host.messageBoxes[0].buttons, ui::mb::OKOnly + ui::mb::Exclamation);
+        EXPECT_FALSE(masters().Picture1->visible());
+        EXPECT_EQ(entries(), before);
+        EXPECT_TRUE(readFile(listPath()) == c.list);  // not EXPECT_EQ: a megabyte in a failure
+        EXPECT_TRUE(host.sounds.empty());
+        masters().cmdCancel_Click();
+    }
+
+    writeFile(listPath(), listOf(limit - 25));
     host.messageBoxes.clear();
+    host.sounds.clear();
     enterName("40", "Zed");
-    ASSERT_EQ(host.messageBoxes.size(), 1u);
-    EXPECT_NE(host.messageBoxes[0].prompt.find("too large"), std::string::npos) << host.messageBoxes[0].prompt;
-    EXPECT_TRUE(masters().Picture1->visible());
-    EXPECT_EQ(entries().size(), 1u);
+    EXPECT_TRUE(host.messageBoxes.empty());
     EXPECT_EQ(fs::file_size(listPath()), limit);
+    EXPECT_EQ(entries().back(), entry);
+    EXPECT_EQ(host.sounds, std::vector<std::string>{gong()});
+}
+
+// A file of lone CRs grows by a byte an entry when rewritten; with no name to add, one at
+// the limit is left as it is, as it already holds the whole list.
+TEST_F(MastersTest, AListThatOnlyOutgrowsTheLimitByItsLineEndsIsLeftAsItIs) {
+    const std::size_t limit = std::size_t(1) << 20;
+    const std::string list = std::string(limit - 3, 'x') + "\ry\r";
+    writeFile(listPath(), list);
+    enterName("0", "Low");
+    EXPECT_TRUE(host.messageBoxes.empty());
+    EXPECT_FALSE(masters().Picture1->visible());
+    EXPECT_EQ(entries().size(), 2u);
+    EXPECT_TRUE(readFile(listPath()) == list);
+    EXPECT_EQ(host.sounds, std::vector<std::string>{gong()});
 }
 
 // An ordinary user may not write a read-only list: told so, with the name kept, and the

@@ -172,6 +172,7 @@ TEST_F(GameTest, PicturesThatCannotBeLoadedAreToldOnceAndTheGameGoesOn) {
         ASSERT_EQ(h.messageBoxes.size(), 1u);
         EXPECT_NE(h.messageBoxes[0].prompt.find(h.path(c.firstFile) + ": "), std::string::npos)
             << h.messageBoxes[0].prompt;
+        EXPECT_EQ(h.messageBoxes[0].title, "Korvane");
         EXPECT_TRUE(w.Picture2->picture().empty());
         // A search and the terrain view, and another window with pictures of its own.
         h.scriptRandom({0.5f});

@@ -35,18 +35,24 @@ protected:
         for (int i = 0; i < n; ++i) nextTick();
     }
 
+    // Adds `item` to a list of items parted by blanks. (Not " " + item: GCC 12 at -O3
+    // warns of an overlapping copy in it, -Wrestrict.)
+    static void append(std::string& list, const std::string& item) {
+        if (!list.empty()) list += ' ';
+        list += item;
+    }
     // The six readouts: x, y, vx, vy, speed, time.
     std::string readouts() const {
         std::string s;
         for (const ui::Ref* r : {&w.Label20, &w.Label21, &w.Label23, &w.Label25, &w.Label27, &w.Label29})
-            s += (s.empty() ? "" : " ") + (*r)->caption();
+            append(s, (*r)->caption());
         return s;
     }
     // The fields those readouts show, in that order, as the motion writes them.
     std::string fields() const {
         std::string s;
         for (float v : {w.PosX, w.PosY, w.VelX, w.VelY, w.Speed, w.FlightTime})
-            s += (s.empty() ? "" : " ") + common::format00(v);
+            append(s, common::format00(v));
         return s;
     }
 };

@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "pictures/Paint.h"
+
 namespace pictures {
 namespace {
 
@@ -92,7 +94,7 @@ void paintShield(QPainter& p) {
     const QPointF c(Width / 2.0, 585);
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? 40 : 16;
-        const double a = -3.14159265358979 / 2 + i * 3.14159265358979 / 5;
+        const double a = -kPi / 2 + i * kPi / 5;
         const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
         if (i == 0) star.moveTo(pt);
         else star.lineTo(pt);
