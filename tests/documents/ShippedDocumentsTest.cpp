@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/LayoutWork.h"
 #include "ui/RichText.h"
 
 namespace {
@@ -51,6 +52,9 @@ TEST(ShippedDocuments, AreWellFormedRichTextWithTextToRead) {
         ASSERT_TRUE(rtf.starts_with("{\\rtf1")) << "missing or not RTF";
         EXPECT_TRUE(wellFormed(rtf));
         const ui::RichDocument doc = ui::parseRtf(rtf);
+        // Shown whole, with room to spare under what a view is given to lay out.
+        EXPECT_FALSE(doc.cut);
+        EXPECT_LT(ui::layoutWorkOf(doc), ui::MaxLayoutWork / 2);
         const std::string text = doc.plainText();
         EXPECT_GT(text.size(), 300u);
         EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "a character that could not be decoded";
