@@ -12,8 +12,9 @@ constexpr int Han = 0x10003;
 
 bool breaksAnywhere(int script) { return script >= Kana; }
 
-}  // namespace
-
+// A rough script of a character, as far as the cost of laying it out goes: 0 for Latin
+// letters, digits and their punctuation; one number for each block of other scripts and
+// signs; the East Asian scripts one number each.
 int scriptOf(char32_t c) {
     // Latin, its accents and the punctuation, small figures, currency signs and letter-like
     // signs that every text face has.
@@ -27,6 +28,8 @@ int scriptOf(char32_t c) {
         return Han;
     return int(c >> 7);
 }
+
+}  // namespace
 
 void LayoutWork::run(const RichRun& r) {
     const auto key = std::make_tuple(r.fontName, r.sizePt, r.bold, r.italic, r.shift != VerticalShift::None);

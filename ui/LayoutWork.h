@@ -41,15 +41,9 @@ constexpr std::size_t TabItemWork = 1;     // for each tab and each later piece 
 constexpr unsigned TabReachShift = 9;      // characters between them: one unit for each 512
 constexpr std::size_t MaxLayoutWork = 500'000;
 
-// The work of characters, runs and paragraphs alone: text in one font, without tabs
-// after tab stops and without changes inside words.
-constexpr std::size_t layoutWork(std::size_t characters, std::size_t runs, std::size_t paragraphs) {
-    return CharWork * characters + RunWork * runs + ParagraphWork * paragraphs;
-}
-
 // The most that one character adds to the work, with the run and the paragraph it
 // starts: how far past MaxLayoutWork the work of a document cut short may reach.
-constexpr std::size_t MaxStepWork = layoutWork(1, 1, 1) + FontWork + 2 * WordChangeWork * MaxParagraphChars +
+constexpr std::size_t MaxStepWork = CharWork + RunWork + ParagraphWork + FontWork + 2 * WordChangeWork * MaxParagraphChars +
                                     TabItemWork * MaxParagraphChars +
                                     ((MaxParagraphChars * MaxParagraphChars) >> TabReachShift);
 
@@ -99,10 +93,5 @@ private:
 
 // The work of a whole document, as the reader counted it while reading.
 std::size_t layoutWorkOf(const RichDocument& doc);
-
-// A rough script of a character, as far as the cost of laying it out goes: 0 for Latin
-// letters, digits and their punctuation; one number for each block of other scripts and
-// signs; the East Asian scripts one number each.
-int scriptOf(char32_t c);
 
 }  // namespace ui
